@@ -1,0 +1,1 @@
+"""The tools that turn the picture and sound recipes into the files the game loads."""
