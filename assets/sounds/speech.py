@@ -1,0 +1,93 @@
+"""Spoken words, and the same words made into a shout."""
+
+import math
+import subprocess
+import tempfile
+from array import array
+from operator import mul
+from pathlib import Path
+
+from .synth import RATE, curve, layered, peaking_at, samples
+
+VOICE_RATE = 16000
+ORDER = 18  # resonances of the throat, two coefficients to each
+WINDOW = 400
+HOP = 80
+UNVOICED = ("hh", "t")
+
+
+def _sox(signal, rate, *effects):
+    """The signal after sox's effects, at the effects' sample rate."""
+    raw = ["-t", "f32", "-c", "1", "-r"]
+    command = ["sox", "-R", "-D", *raw, str(rate), "-", *raw, str(RATE), "-", *effects]
+    data = array("f", peaking_at(signal, 0.3)).tobytes()
+    return list(array("f", subprocess.run(command, input=data, capture_output=True, check=True).stdout))
+
+
+def _flite(words):
+    """The words at VOICE_RATE, and each speech sound in them with the time at which it ends."""
+    with tempfile.TemporaryDirectory() as folder:
+        file = Path(folder) / "words.wav"
+        command = ["flite", "-voice", "rms", "-psdur", "-t", words, "-o", file]
+        timing = subprocess.run(command, capture_output=True, text=True, check=True).stdout
+        raw = subprocess.run(["sox", file, "-t", "f32", "-"], capture_output=True, check=True).stdout
+    phones = [entry.split(":") for entry in timing.split()]
+    return list(array("f", raw)), [(phone, float(end)) for phone, end in phones]
+
+
+def broadcast(words, excitement):
+    """The words through a commentator's microphone: higher and quicker as `excitement` goes from 0 to 1."""
+    effects = (
+        f"speed {1 + 0.1 * excitement} highpass 90 equalizer 2600 1q 3 equalizer 6800 1q -8"
+        " compand 0.004,0.08 6:-70,-70,-32,-28,0,-14 0 -90 0.004"
+    )
+    return _sox(_flite(words)[0], VOICE_RATE, *effects.split())
+
+
+def _throat_at(voice, time):
+    """The filter that gives a flat buzz the voice's sound at that time (linear prediction), and its loudness."""
+    start = round(time * VOICE_RATE) - WINDOW // 2
+    frame = [
+        (voice[start + i] - 0.95 * voice[start + i - 1]) * math.sin(math.pi * i / WINDOW) ** 2 for i in range(WINDOW)
+    ]
+    likeness = [sum(map(mul, frame, frame[lag:])) for lag in range(ORDER + 1)]
+    weights, error = [], likeness[0] * 1.001 + 1e-9
+    for order in range(1, ORDER + 1):
+        reflection = (likeness[order] - sum(map(mul, weights, likeness[order - 1 : 0 : -1]))) / error
+        weights = [w - reflection * v for w, v in zip(weights, reversed(weights))] + [reflection]
+        error *= 1 - reflection**2
+    return weights, math.sqrt(error)
+
+
+def shout(rng, words, lengths, tune, strain):
+    """The words with each speech sound held for its time in `lengths`, sung along `tune`.
+
+    `tune` holds (share of the whole, pitch) points. `strain` raises the formants, as a wide-open jaw does."""
+    voice, phones = _flite(words)
+    rate = round(VOICE_RATE * strain)
+    pitches = curve(*[(share * sum(lengths), pitch) for share, pitch in tune])
+    sound, phase = [0.0] * ORDER, 0.0
+    for (_, start), (phone, end), length in zip(phones, phones[1:], lengths):
+        hops = int(length * rate / HOP)
+        for hop in range(hops):
+            weights, loudness = _throat_at(voice, start + (end - start) * hop / hops)
+            pitch = pitches[samples((len(sound) - ORDER) / rate)] * rng.uniform(0.975, 1.025)
+            for _ in range(HOP):
+                phase += pitch / rate
+                source = rng.gauss(0, 0.6 if phone in UNVOICED else 0.22)
+                if phase >= 1:
+                    phase -= 1
+                    source += 0 if phone in UNVOICED else math.sqrt(rate / pitch)
+                sound.append(source * loudness + sum(map(mul, weights, sound[: -ORDER - 1 : -1])))
+    return _sox(sound, rate, *"lowpass -1 900 lowpass 5000 highpass 180".split())
+
+
+def appeal(rng):
+    """The bowler's "how's that", with the keeper and the slips a moment behind him."""
+    fielders = [(0, 1, 255, 1.12), (0.05, 0.42, 205, 1.06), (0.09, 0.34, 305, 1.18), (0.14, 0.28, 228, 1.1)]
+    layers = []
+    for delay, level, pitch, strain in fielders:
+        tune = [(0, 0.75), (0.16, 0.98), (0.3, 0.88), (0.45, 1.22), (0.75, 1.26), (1, 0.95)]
+        lengths = (0.05, 0.24, 0.09, 0.72 - delay, 0.07)
+        layers.append((delay, level, shout(rng, "How zat", lengths, [(t, p * pitch) for t, p in tune], strain)))
+    return layered(*layers)
