@@ -3,10 +3,9 @@
 from functools import partial
 
 from pictures.cards.stock import HEIGHT, MIDDLE, WIDTH, add_card, card, outline, sheen
-from pictures.emblems.ornament import polar
 from studio.lettering import text
-from studio.palette import INK, SIDES, darker, lighter
-from studio.svg import circle, define, group, path, polygon, radial, star_points
+from studio.palette import INK, SIDES, WHITE, darker, lighter
+from studio.svg import circle, define, group, path, polygon, radial, rect, star_points
 
 CENTRE_Y = HEIGHT / 2
 
@@ -42,21 +41,30 @@ def woven(side):
 
 
 def crossed_bats(colour, edge):
-    bat = path("M-2.6-66h5.2v27q1 4 5.4 6V61q-8 5-16 0V-33q4.4-2 5.4-6Z", colour, stroke=edge, stroke_width=2)
-    return group(bat, turn=32) + group(bat, turn=-32)
+    lined = dict(stroke=edge, stroke_width=2, stroke_linejoin="round")
+    blade = path("M-2.6 16Q-3 11-8 9V-38Q0-43 8-38V9Q3 11 2.6 16Z", colour, **lined)
+    bat = rect(-2.8, 14, 5.6, 26, WHITE, 2, **lined) + blade + path("M2-39L7-37V8L2 11Z", edge, opacity=0.22)
+    return group(bat, turn=40) + group(bat, turn=-40) + circle(0, -29, 6.5, WHITE)
 
 
-def roundel(initials, ground, trim):
-    stitches = [circle(*polar(31, turn), 0.9, trim) for turn in range(0, 360, 12)]
-    rings = circle(0, 0, 40, darker(ground, 0.6)) + circle(0, 0, 36.5, "none", stroke=trim, stroke_width=3.4)
-    return rings + "".join(stitches) + text(initials, -0.7, 0, 29, trim, fit=50)
+def roundel(ground, trim):
+    edge = darker(ground, 0.6)
+    rings = circle(0, 0, 49, edge) + circle(0, 0, 45.5, "none", stroke=trim, stroke_width=3)
+    return rings + group(crossed_bats(trim, edge), y=-3, scale=0.88)
+
+
+def scroll(initials, ground, trim):
+    edge = darker(ground, 0.6)
+    lined = dict(stroke=edge, stroke_width=2.4, stroke_linejoin="round")
+    tails = path("M-53-9H53L47 3L53 15H-53L-47 3Z", darker(trim, 0.25), **lined)
+    return tails + rect(-39, -17, 78, 34, trim, 4, **lined) + text(initials, -0.8, 0, 31, darker(ground, 0.75), fit=64)
 
 
 def back(side):
     ground, trim, _ = LIVERIES[side.back_code]
     frame = outline("none", 12.5, stroke=trim, stroke_width=1.3, opacity=0.85)
-    stars = [polygon(star_points(0, y, 7, 3), trim) for y in (-72, 73)]
-    badge = crossed_bats(trim, darker(ground, 0.6)) + roundel(side.initials, ground, trim)
+    stars = [polygon(star_points(0, y, 7, 3), trim) for y in (-74, 75)]
+    badge = group(roundel(ground, trim), y=-8) + group(scroll(side.initials, ground, trim), y=39)
     return card(woven(side), frame, group(badge, stars, x=MIDDLE, y=CENTRE_Y), sheen())
 
 

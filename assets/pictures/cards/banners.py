@@ -3,10 +3,10 @@
 from functools import partial
 
 from pictures.cards.specials import KINDS, jewel
-from pictures.emblems.ornament import GOLD, block_text, glint, inked, rays
+from pictures.emblems.ornament import GOLD, block_text, glint, inked, rays, richer
 from studio.catalogue import add_picture
 from studio.lettering import text, text_width
-from studio.palette import INK, NIGHT, WHITE, darker, lighter
+from studio.palette import INK, NIGHT, WHITE, lighter
 from studio.svg import circle, clipped, group, linear, polygon, radial, star_points, stroke
 
 WIDTH, HEIGHT = 960, 400
@@ -22,17 +22,17 @@ def slab(left, right, top, bottom, fill, **attributes):
 
 
 def ribbon(colour, rim):
-    bounds = (-300, 424, -108, 98)
-    fill = linear(lighter(colour, 0.1), darker(colour, 0.32))
-    light = rays(MEDAL_X, 0, 900, 30) + slab(-300, 440, -108, -14, WHITE, opacity=0.08)
-    edge = slab(-300, 436, -120, 124, INK, **inked(12)) + slab(-300, 436, -120, 110, rim)
+    bounds = (-290, 420, -138, 98)
+    fill = linear(colour, richer(colour, 0.55))
+    light = rays(MEDAL_X, 0, 900, 30, opacity=0.1) + slab(-290, 440, -138, -14, WHITE, opacity=0.08)
+    edge = slab(-290, 432, -150, 124, INK, **inked(12)) + slab(-290, 432, -150, 110, rim)
     return edge + slab(*bounds, fill, **inked(4)) + clipped(slab(*bounds, INK), light)
 
 
 def title(words, fill):
     if len(words) == 1:
-        return block_text(words[0], WORDS_X, -14, 150, fill, fit=500)
-    return block_text(words[0], WORDS_X + 8, -88, 112, WHITE) + block_text(words[1], WORDS_X, 16, 140, fill, fit=500)
+        return block_text(words[0], WORDS_X, -24, 150, fill, fit=500)
+    return block_text(words[0], WORDS_X + 8, -84, 98, WHITE) + block_text(words[1], WORDS_X, 18, 136, fill, fit=500)
 
 
 def promise(words, colour):
@@ -50,8 +50,8 @@ def medal(kind, colour):
 def banner(kind):
     accent = GOLD.base if kind.rare else kind.colour
     lettering = linear((0.3, GOLD.light), (0.75, GOLD.base)) if kind.rare else WHITE
-    speed = stroke("M300-146H420M250-146h22M-120 176H10M34 176h26", lighter(accent, 0.4), 8)
-    twinkles = glint(404, -100, 36) + glint(-160, -150, 22) + glint(400, 128, 20)
+    speed = stroke("M-130 150H-84M-150 172h70", lighter(accent, 0.4), 8)
+    twinkles = glint(424, -124, 36) + glint(-110, -150, 26) + glint(430, 60, 18)
     parts = [
         speed,
         ribbon(kind.colour, GOLD.foil() if kind.rare else WHITE),
@@ -60,7 +60,7 @@ def banner(kind):
         title(kind.title.split(), lettering),
         twinkles,
     ]
-    return group(parts, x=WIDTH / 2, y=HEIGHT / 2, turn=-4, scale=0.99)
+    return group(parts, x=WIDTH / 2, y=HEIGHT / 2, turn=-4, scale=0.98)
 
 
 for kind in KINDS:

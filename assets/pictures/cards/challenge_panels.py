@@ -34,7 +34,8 @@ def seam(d):
 def panel():
     """The body. Its own slate header carries the title of a challenge that has no family colour."""
     stock = rect(0, 0, WIDTH, HEIGHT, INK, 52) + rect(5, 5, WIDTH - 10, HEIGHT - 10, WHITE, 47)
-    stars = [polygon(star_points(WIDTH / 2 + x, 776, r, r * 0.45), PAPER_LINE) for x, r in ((-42, 12), (0, 18), (42, 12))]
+    spots = ((-42, 12), (0, 18), (42, 12))
+    stars = [polygon(star_points(WIDTH / 2 + x, 776, r, r * 0.45), PAPER_LINE) for x, r in spots]
     printing = [
         rays(WIDTH / 2, 490, 520, 18, PAPER_LINE, 0.16),
         rect(0, 0, WIDTH, HEADER_BOTTOM, "#424251"),

@@ -4,7 +4,7 @@ from functools import partial
 
 from pictures.cards.stock import HEIGHT, MIDDLE, WIDTH, add_card, card, sheen, sunburst
 from pictures.emblems import props
-from pictures.emblems.ornament import block_text
+from pictures.emblems.ornament import block_text, glint, richer
 from studio.lettering import text
 from studio.palette import INK, RED, WHITE, YELLOW, darker, lighter
 from studio.svg import circle, group, linear, path, rect
@@ -22,7 +22,7 @@ RUN_CARDS = {
 
 
 def plate(words, colour, ink=WHITE):
-    band = rect(0, PLATE_Y, WIDTH, HEIGHT - PLATE_Y, darker(colour, 0.55))
+    band = rect(0, PLATE_Y, WIDTH, HEIGHT - PLATE_Y, darker(richer(colour, 0.8), 0.35))
     rule = rect(0, PLATE_Y - 1, WIDTH, 2, lighter(colour, 0.55))
     return band + rule + text(words, MIDDLE - 1, 185.5, 25, ink, fit=112)
 
@@ -33,10 +33,10 @@ def emblem(prop):
 
 def run_face(runs):
     colour, caption = RUN_CARDS[runs]
-    halo = props.burst(MIDDLE, EMBLEM_Y, 76, WHITE, 12, opacity=0.3) if runs >= 4 else ""
+    twinkles = glint(24, 30, 11) + glint(118, 142, 9) + glint(21, 146, 5) if runs >= 4 else ""
     fill = linear((0.5, WHITE), (0.85, lighter(colour, 0.72)))
     figure = block_text(str(runs), MIDDLE - 2, EMBLEM_Y - 2, 142, fill, edge=0.06, depth=0.04)
-    return card(sunburst(colour), halo, sheen(), figure, plate(caption, colour))
+    return card(sunburst(colour), twinkles, sheen(), figure, plate(caption, colour))
 
 
 def howzat_face():
@@ -55,8 +55,8 @@ def run_out_face():
 
 
 def no_ball_face():
-    ice = "#a9dcec"
-    disc = circle(MIDDLE, EMBLEM_Y, 47, "#1c6f8c")
+    ice = "#bfe6f2"
+    disc = circle(MIDDLE, EMBLEM_Y, 47, "#12455c")
     return card(sunburst(ice), sheen(), disc, emblem(props.forbidden_ball()), plate("no ball", "#2b9fc4"))
 
 

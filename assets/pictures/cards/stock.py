@@ -1,8 +1,8 @@
 """The blank card that every face, back and special card is printed on."""
 
-from pictures.emblems.ornament import rays
+from pictures.emblems.ornament import rays, richer
 from studio.catalogue import add_picture
-from studio.palette import INK, WHITE, darker, lighter
+from studio.palette import INK, WHITE, lighter
 from studio.svg import clipped, group, path, radial, rect
 
 WIDTH, HEIGHT = 140, 211
@@ -24,8 +24,8 @@ def card(*printing, border=WHITE):
 
 
 def sunburst(colour, y=88):
-    glow = radial(lighter(colour, 0.32), colour, darker(colour, 0.2), centre=(0.5, y / HEIGHT), radius=0.72)
-    return outline(glow) + rays(MIDDLE, y, 170, 14)
+    glow = radial(lighter(colour, 0.25), colour, richer(colour, 0.3), centre=(0.5, y / HEIGHT), radius=0.72)
+    return outline(glow) + rays(MIDDLE, y, 170, 14, opacity=0.12)
 
 
 def sheen():

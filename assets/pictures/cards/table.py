@@ -4,7 +4,7 @@ from pictures.cards.stock import HEIGHT, MIDDLE, WIDTH, add_card, outline
 from pictures.emblems.ornament import block_text, inked
 from studio.catalogue import TOP_LEFT, picture
 from studio.lettering import text
-from studio.palette import AQUA, INK, RED, WHITE, darker, lighter
+from studio.palette import AQUA, INK, RED, WHITE, darker
 from studio.svg import circle, group, linear, polygon, star_points, stroke
 
 SLOTS = 4
@@ -28,7 +28,7 @@ def count_badge(frame):
         colour, mark = "#1fb84f", stroke("M-13 1L-4 10L13-10", WHITE, 7.5)
     else:
         colour, mark = RED, text("10+" if frame == 9 else str(frame + 1), -1, 0, 40, fit=43)
-    disc = circle(0, 0, 30, WHITE, **inked(2.5)) + circle(0, 0, 25.5, linear(lighter(colour, 0.1), darker(colour, 0.2)))
+    disc = circle(0, 0, 30, WHITE, **inked(2.5)) + circle(0, 0, 25.5, linear(colour, darker(colour, 0.2)))
     return group(disc, mark, x=32, y=32)
 
 

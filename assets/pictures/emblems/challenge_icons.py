@@ -47,7 +47,8 @@ def fours():
 
 
 def sixes():
-    return text("6", 2, 16, 104) + stroke("M-53 40Q-50-44 18-45", WHITE, 6, stroke_dasharray="0.1 12") + ball(38, -40, 15)
+    flight = stroke("M-53 40Q-50-44 18-45", WHITE, 6, stroke_dasharray="0.1 12")
+    return text("6", 2, 16, 104) + flight + ball(38, -40, 15)
 
 
 def boundaries():
@@ -66,8 +67,8 @@ def timed():
 
 def smash():
     bat = path("M-4.5-58h9v30q1 6 9 9V54q-13.5 7-27 0V-19q8-3 9-9Z", WHITE) + stroke("M-6-12L0 4L6-12", CUT, 3)
-    sparks = stroke("M8-44L4-53M44-6L53-2M50-46L55-51M28-51V-57M51-28H57", WHITE, 5)
-    return group(bat, x=-8, y=6, turn=140) + ball(28, -27, 16) + sparks
+    sparks = stroke("M-6-42L4-46M-8-26L-1-21M-24-11L-22-4M-42-12L-47-3", WHITE, 5)
+    return group(bat, x=6, y=8, turn=-135) + ball(-30, -34, 17) + sparks
 
 
 ICONS = {f"bash_{overs}": partial(bash, overs) for overs in (5, 10, 15, 20)}

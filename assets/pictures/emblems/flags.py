@@ -48,7 +48,8 @@ def england():
 def india():
     navy = "#06038d"
     spokes = "".join("M0 0L{:.2f} {:.2f}".format(*polar(11, turn)) for turn in range(0, 360, 15))
-    wheel = circle(0, 0, 11.3, "none", stroke=navy, stroke_width=1.4) + band(spokes, navy, 0.6) + circle(0, 0, 2.2, navy)
+    rim = circle(0, 0, 11.3, "none", stroke=navy, stroke_width=1.4)
+    wheel = rim + band(spokes, navy, 0.6) + circle(0, 0, 2.2, navy)
     stripes = rect(0, 0, 120, 80, "#ff8a24") + rect(0, 26.7, 120, 50, WHITE) + rect(0, 53.3, 120, 26.7, "#138808")
     return stripes + group(wheel, x=60, y=40)
 
@@ -90,11 +91,11 @@ def sri_lanka():
 
 def west_indies():
     frond = path("M0 0Q11-11 24 1Q12-4 0 0Z", "#2fc463", stroke="#0b6a2f", stroke_width=0.7)
-    crown = [group(frond, turn=turn * side, scale=(side, 1)) for side in (1, -1) for turn in (-48, -10, 28)]
-    palm = path("M40 64Q37 42 46 26L49 27Q43 44 47 64Z", "#e0a458") + group(crown, x=47.5, y=26)
-    stumps = stroke("M72 64V42M79 64V42M86 64V42", WHITE, 3) + stroke("M71.5 38.5h6M80.5 38.5h6", WHITE, 1.6)
-    island = path("M20 70Q60 50 100 70Z", "#f5c42a")
-    return rect(0, 0, 120, 80, "#7b1234") + circle(88, 21, 8, "#f5c42a") + palm + stumps + island
+    crown = [group(frond, turn=turn * side, scale=(side, 1)) for side in (1, -1) for turn in (-52, -12, 26)]
+    palm = path("M78 72Q90 50 79 26L82 25Q96 48 87 72Z", "#e0a458") + group(crown, x=80.5, y=26, turn=-10, scale=1.15)
+    stumps = stroke("M24 70V30M34 70V30M44 70V30", WHITE, 4.4) + stroke("M24 25h8M36 25h8", "#f5c42a", 2.4)
+    surf = path("M0 68" + "q7.5-7 15 0t15 0" * 4 + "V80H0Z", "#19b5e8")
+    return rect(0, 0, 120, 80, "#7b1234") + palm + stumps + surf
 
 
 def ireland():

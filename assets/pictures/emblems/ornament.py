@@ -4,7 +4,7 @@ import math
 from dataclasses import dataclass
 
 from studio.lettering import text, text_width
-from studio.palette import INK, WHITE
+from studio.palette import INK, WHITE, rgb
 from studio.svg import group, linear, path, polygon
 
 
@@ -22,6 +22,11 @@ class Metal:
 BRONZE = Metal("#ffd6a3", "#e69b59", "#b5652b", "#5c2c12")
 SILVER = Metal("#ffffff", "#cfd9e8", "#8c9bb5", "#303a56")
 GOLD = Metal("#fff6b8", "#f8cf1c", "#d98f0b", "#5e3505")
+
+
+def richer(colour, amount):
+    """A shade that gains colour as it darkens, where mixing in ink would turn yellows to mud."""
+    return rgb(*(270 * (int(colour[i : i + 2], 16) / 270) ** (1 + amount * 2) for i in (1, 3, 5)))
 
 
 def inked(width=3):

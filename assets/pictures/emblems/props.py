@@ -1,7 +1,7 @@
 """The outlined props on cards and banners. Each is drawn about (0, 0), roughly 100 units across."""
 
 from pictures.emblems.ornament import GOLD, block_text, glint, inked, polar
-from studio.palette import INK, RED, WHITE, YELLOW, darker, lighter
+from studio.palette import INK, RED, SKINS, WHITE, YELLOW, darker, lighter
 from studio.svg import circle, clipped, ellipse, group, path, polygon, rect, star_points, stroke
 
 WILLOW = "#f7e0ab"
@@ -67,13 +67,21 @@ def broken_wicket():
 
 def runner():
     """A batsman at full stretch for the crease, bat first."""
-    far_limbs = inked_line("M-12 8L-27 27L-46 22", PALE_SHADE, 10) + inked_line("M0-20L-22-25L-34-11", PALE_SHADE, 8)
-    lines = (("M-12 7L2-17", 18), ("M-11 9L10 20L2 44L10 46", 10.5), ("M3-18L15-4L26 2", 8))
-    body = [stroke(d, colour, width + extra) for colour, extra in ((INK, 6), (WHITE, 0)) for d, width in lines]
-    helmet = circle(13, -37, 11.5, WHITE, **inked()) + path("M1-37A12 12 0 0 1 25-41L32-37Z", RED, **inked(2.6))
-    crease = stroke("M-48 55H50", WHITE, 3.5, opacity=0.85)
-    speed = stroke("M-48-38h28M-52 4h16M-47 39h24", YELLOW, 3)
-    return crease + speed + far_limbs + group(bat(), x=36, y=24, turn=-25, scale=0.56) + "".join(body) + helmet
+    skin = SKINS["brown"]
+    far_arm = inked_line("M-6-22L-25-29L-37-18", PALE_SHADE, 8, 2.5) + circle(-39, -16, 6, WHITE, **inked(2.5))
+    far_leg = inked_line("M-20 6L-30 26", PALE_SHADE, 11, 2.5) + inked_line("M-28 26L-45 20L-49 28", PALE_SHADE, 9, 2.5)
+    near_leg = inked_line("M-18 7L1 19", WHITE, 12, 2.5) + inked_line("M-6 48H4", WHITE, 6, 2.5)
+    pad = inked_line("M2 18L-5 40", WHITE, 12, 2.5) + stroke("M-3 20l9 3M-4.5 25l9 3", INK, 1.3)
+    torso = "M-29 3Q-24-18-8-28Q6-30 7-16Q-2-6-10 12Q-22 13-29 3Z"
+    shirt = shaded(torso, WHITE, stroke("M-28-10L-2 6", RED, 5), outline=2.6)
+    near_arm = inked_line("M-1-18L10-3L21 4", WHITE, 8, 2.5) + circle(22, 5, 6, YELLOW, **inked(2.5))
+    face = circle(0, 0, 11.5, skin, **inked(2.5)) + circle(5.5, 1, 1.5, INK)
+    grille = stroke("M-4 2Q0 15 14 10V4H2", WHITE, 1.6)
+    helmet = path("M-13 5Q-16-14 0-14Q11-14 13-6L20-3H-1L-4 6Z", RED, **inked(2.5))
+    crease = stroke("M-48 56H50", WHITE, 3, opacity=0.85) + stroke("M-48-42h30M-53-1h14M-47 43h24", YELLOW, 3)
+    blade = group(bat(), x=34, y=26, turn=-30, scale=0.58)
+    head = group(face, grille, helmet, x=11, y=-36, turn=10, scale=1.1)
+    return crease + far_arm + far_leg + near_leg + pad + shirt + blade + near_arm + head
 
 
 def forbidden_ball():
@@ -132,9 +140,9 @@ def overthrow():
 
 
 def slog():
-    swing = path("M-46 44Q8 62 42 14Q6 42-34 26Z", WHITE, opacity=0.7)
-    blow = burst(22, -24, 35, **inked(2.6)) + burst(22, -24, 24, WHITE)
-    return swing + blow + group(bat("#27358c"), x=-9, y=0, turn=142, scale=1.08) + ball(25, -27, 14)
+    blow = burst(8, -8, 47, points=11, **inked(2.8)) + burst(8, -8, 33, WHITE, 11)
+    blade = group(bat("#27358c"), x=-2, y=6, turn=-138, scale=(1.3, 1.14))
+    return blow + blade + inked_line("M-4-14L-16-26M4-24L-6-34", WHITE, 3, 1.8) + ball(-29, -38, 16)
 
 
 def shield():

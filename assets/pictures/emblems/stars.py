@@ -7,7 +7,7 @@ from studio.catalogue import add_picture, picture
 from studio.palette import INK, WHITE
 from studio.svg import group, linear, polygon, star_points
 
-SIZE = 200
+SIZE = 204
 PLAIN = Metal("#ffe95c", "#ffdd00", "#e8b800", "#8a6a00")
 OLD_GOLD = Metal("#fff7cf", "#e5d27a", "#b8932c", "#5e4510")
 DIAMOND = Metal("#ffffff", "#c5f1ff", "#58b8ee", "#1d5aa8")
