@@ -1,7 +1,20 @@
 """The spectators: many throats behind a few shared vowels, and many hands."""
 
 from .instruments import burst
-from .synth import bandpass, curve, layered, lowpass, noise, reverberant, samples, sawtooth, shaped, sine, wander
+from .synth import (
+    bandpass,
+    curve,
+    layered,
+    lowpass,
+    noise,
+    reverberant,
+    samples,
+    sawtooth,
+    scaled,
+    shaped,
+    sine,
+    wander,
+)
 
 # A vowel's formants, each (pitch, level).
 AH = ((760, 1), (1250, 0.75), (2700, 0.3))
@@ -20,12 +33,14 @@ def _throat(rng, seconds, pitch, contour):
 def voices(rng, vowels, contour, swell):
     """`contour` bends everyone's pitch and `swell` their loudness; the vowels are shared among the sections."""
     seconds = len(swell) / samples(1)
+    jaw = [bend**0.55 for bend in contour]  # mouths open as voices rise
     layers = []
     for (low, high, size), vowel in zip(SECTIONS, vowels):
-        throats = [(0, 1, _throat(rng, seconds, rng.uniform(low, high), contour)) for _ in range(THROATS)]
+        pitches = [rng.triangular(low, high) for _ in range(THROATS)]
+        throats = [(0, 0.88**row, _throat(rng, seconds, pitch, contour)) for row, pitch in enumerate(pitches)]
         # The far stands blur into breath.
-        source = layered((0, 1, layered(*throats)), (0, 0.9, lowpass(noise(rng, [1] * len(swell)), 1500)))
-        layers += [(0, level, bandpass(source, pitch * size, 4)) for pitch, level in vowel]
+        source = layered((0, 1, layered(*throats)), (0, 0.55, lowpass(noise(rng, [1] * len(swell)), 1500)))
+        layers += [(0, level, bandpass(source, scaled(jaw, pitch * size), 4)) for pitch, level in vowel]
     return reverberant(shaped(lowpass(layered(*layers), 4000), swell), 0.7, 0.7)
 
 

@@ -14,6 +14,7 @@ ORDER = 18  # resonances of the throat, two coefficients to each
 WINDOW = 400
 HOP = 80
 UNVOICED = ("hh", "t")
+HISSED = ("z",)  # a hiss cannot be shouted, so it falls back against the vowels
 
 
 def _sox(signal, rate, *effects):
@@ -71,6 +72,7 @@ def shout(rng, words, lengths, tune, strain):
         hops = int(length * rate / HOP)
         for hop in range(hops):
             weights, loudness = _throat_at(voice, start + (end - start) * hop / hops)
+            loudness *= 0.35 if phone in HISSED else 1
             pitch = pitches[samples((len(sound) - ORDER) / rate)] * rng.uniform(0.975, 1.025)
             for _ in range(HOP):
                 phase += pitch / rate
@@ -79,12 +81,13 @@ def shout(rng, words, lengths, tune, strain):
                     phase -= 1
                     source += 0 if phone in UNVOICED else math.sqrt(rate / pitch)
                 sound.append(source * loudness + sum(map(mul, weights, sound[: -ORDER - 1 : -1])))
-    return _sox(sound, rate, *"lowpass -1 900 lowpass 5000 highpass 180".split())
+    # A shout's strength lies in its middle harmonics, far above a speaking voice's.
+    return _sox(sound, rate, *"highpass 620 lowpass -1 2200 lowpass 3600".split())
 
 
 def appeal(rng):
     """The bowler's "how's that", with the keeper and the slips a moment behind him."""
-    fielders = [(0, 1, 255, 1.12), (0.05, 0.42, 205, 1.06), (0.09, 0.34, 305, 1.18), (0.14, 0.28, 228, 1.1)]
+    fielders = [(0, 1, 225, 1.14), (0.05, 0.36, 185, 1.08), (0.09, 0.3, 270, 1.2), (0.14, 0.24, 204, 1.1)]
     layers = []
     for delay, level, pitch, strain in fielders:
         tune = [(0, 0.75), (0.16, 0.98), (0.3, 0.88), (0.45, 1.22), (0.75, 1.26), (1, 0.95)]
