@@ -5,7 +5,8 @@ from .furniture import DANGER, DORMANT, QUIET, add_button, add_round_button
 
 BLANK = {
     "spr_btn_yellow_sm": (400, 108),  # next hint, got it
-    "spr_btn_yellow_md": (560, 112),  # play this card, retire hurt, links, modes, take card, awesome, show rating
+    "spr_btn_yellow_md": (560, 112),  # play this card, retire hurt, links, take card, awesome, show rating
+    "spr_btn_start_game": (500, 112),  # the mode choice
     "spr_btn_iap_buy": (450, 112),
     "spr_btn_summary_next": (498, 120),
     "spr_btn_summary_share": (210, 120),

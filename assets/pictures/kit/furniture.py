@@ -10,7 +10,7 @@ from studio.palette import INK, NIGHT, PURPLE, WHITE, YELLOW, YELLOW_LIP, darker
 ROOM_WIDTH = 1536
 MIDDLE = ROOM_WIDTH // 2
 HEADER_HEIGHT = 212
-HEADING_WIDTH = 740  # stays clear of the corner button on the narrowest view
+HEADING_WIDTH = 690  # stays clear of the corner button on the narrowest view
 BLACK = "#000000"
 MIST = "#a6a6b7"  # secondary lettering on a panel
 

@@ -12,7 +12,7 @@ from .furniture import BLACK, HEADER_HEIGHT, ROOM_WIDTH, header_band, panel, sla
 
 GOLD, GOLD_SHADE = "#ffd23a", "#e09a14"
 EMBLEM = 330
-EMBLEM_X = 428  # in the room; each emblem's origin makes up for the x that the screen slides it to
+EMBLEM_X = 420  # in the room; each emblem's origin makes up for the x that the screen slides it to
 
 add_picture("spr_choose_game_mode", ROOM_WIDTH, HEADER_HEIGHT, partial(header_band, "choose a mode"), TOP_LEFT)
 
@@ -21,8 +21,8 @@ add_picture("spr_choose_game_mode", ROOM_WIDTH, HEADER_HEIGHT, partial(header_ba
 def mode_panel():
     """Behind each mode's emblem, button and description."""
     width, height = 1020, 420
-    rays = [svg.group(svg.path("M0 0L-46-340H46Z", WHITE, opacity=0.07), x=170, y=210, turn=30 * i) for i in range(12)]
-    stage = slash(-40, 0, 376, height, svg.radial(lighter(PURPLE, 0.22), darker(PURPLE, 0.15), radius=0.7))
+    rays = [svg.group(svg.path("M0 0L-46-340H46Z", WHITE, opacity=0.07), x=162, y=210, turn=30 * i) for i in range(12)]
+    stage = slash(-50, 0, 370, height, svg.radial(lighter(PURPLE, 0.22), darker(PURPLE, 0.15), radius=0.7))
     return (
         svg.rect(0, 10, width, height, BLACK, 48, opacity=0.3)
         + svg.clipped(

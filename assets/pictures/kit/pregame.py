@@ -1,7 +1,7 @@
 """The pregame's two instruction strips."""
 
 from studio import svg
-from studio.catalogue import picture
+from studio.catalogue import at, picture
 from studio.lettering import text, text_width
 from studio.palette import PURPLE, WHITE, YELLOW, darker
 
@@ -23,7 +23,7 @@ def strip(before, stressed, after):
     return body
 
 
-@picture("spr_series_banner", WIDTH, HEIGHT, frames=4, density=1.25)
+@picture("spr_series_banner", WIDTH, HEIGHT, origin=at(WIDTH / 2, 12), frames=4, density=1.25)
 def wins_needed(frame):
     """Under the series title; the frames are for three to six wins."""
     return strip("win", f"{frame + 3} challenges", "to take the series")
