@@ -52,7 +52,7 @@ def confetti(top, bottom, count, colours):
 def sunny_ground():
     """The start screen."""
     foot = 1480
-    clouds = [(250, 1010, 1.3, 0), (1310, 980, 1.25, 2), (760, 1130, 1.6, 2), (60, 620, 0.8, 1), (1480, 520, 0.8, 0)]
+    clouds = [(130, 1070, 1.2, 0), (1420, 1050, 1.15, 2), (60, 620, 0.8, 1), (1480, 520, 0.8, 0)]
     return group(
         wash(0, foot, (0, "#1460d0"), (0.4, "#2f96ee"), (0.7, "#93dcfa"), (0.85, "#fff3cc")),
         rays(MIDDLE, 640, 1250, 16, WHITE, 0.34), glow(MIDDLE, 640, 620, "#e4f8ff", 0.7),
@@ -135,7 +135,7 @@ def publisher_mark():
     right = group(path(feathers, linear("#58b8ff", "#6a4fe8")), scale=(-1, 1))
     return (
         group(right, left, glow(0, 96, 90, LAMPLIGHT, 0.4), sparkle(0, 96, 52, GOLD), x=380)
-        + text("VELMORA", 380, 430, 124, WHITE, BODY, letter_spacing=18, dx=9)
-        + text("GAMES", 380, 526, 38, "#7fd6ee", BODY, letter_spacing=22, dx=11)
+        + text("VELMORA", 380, 430, 124, WHITE, BODY, letter_spacing=18)
+        + text("GAMES", 380, 526, 38, "#7fd6ee", BODY, letter_spacing=22)
         + stroke("M70 526H236M524 526H690", "#7fd6ee", 3, opacity=0.6)
     )

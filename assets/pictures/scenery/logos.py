@@ -1,21 +1,22 @@
 """The game's logo and icon, and the other lettered emblems."""
 
 from studio.catalogue import picture
-from studio.lettering import text
-from studio.palette import INK, RED, WHITE, YELLOW, darker
+from studio.lettering import text, text_width
+from studio.palette import INK, RED, WHITE, YELLOW, YELLOW_LIP, darker
 from studio.svg import OUTLINED, clipped, group, linear, path, polygon, rect, star_points, stroke
 
 from .light import glow, rays, sparkle
-from .props import ball, broken_wicket, comet_tail, playing_card
+from .props import ball, broken_wicket, playing_card
 
 GOLD_FACE = linear((0.2, "#fff9a8"), (0.5, YELLOW), (0.8, "#f9a51c"))
 SILVER_FACE = linear((0.45, WHITE), (0.8, "#b9dcff"))
 FOUR_GREEN = "#22b061"
 SIX_BLUE = "#2f74ec"
+TRACKING = 0.025  # of the em: thickened letters would touch without it
 
 
 def _drawn_out(words, x, y, size, depth, colour, edge):
-    edging = dict(stroke=colour, stroke_width=edge, stroke_linejoin="round")
+    edging = dict(stroke=colour, stroke_width=edge, stroke_linejoin="round", letter_spacing=size * TRACKING)
     return "".join(text(words, x + down * 0.3, y + down, size, colour, **edging) for down in range(0, depth + 1, 2))
 
 
@@ -23,8 +24,11 @@ def block_letters(words, x, y, size, face, side, rim=None):
     """Lettering with thickness, an ink outline and, if asked for, a rim of colour outside that."""
     depth, edge = round(size * 0.075), size * 0.14
     body = _drawn_out(words, x, y, size, depth, rim, edge + 16) if rim else ""
+    if rim:  # Keeps the rim from showing in the hollows of the letters.
+        half = text_width(words, size) / 2 - size * 0.1
+        body += rect(x - half, y - size * 0.3, 2 * half, size * 0.66, INK, size * 0.2)
     body += _drawn_out(words, x, y, size, depth, INK, edge) + _drawn_out(words, x, y, size, depth, side, size * 0.02)
-    return body + text(words, x, y, size, face, stroke=face, stroke_width=size * 0.02, stroke_linejoin="round")
+    return body + _drawn_out(words, x, y, size, 0, face, size * 0.02)
 
 
 def ribbon(words, x, y, width, size, colour):
@@ -40,21 +44,21 @@ def shield(d, *paint):
     return group(clipped(path(d, INK), *paint), edges)
 
 
-@picture("spr_logo", 960, 600, density=1.25)
+@picture("spr_logo", 980, 620, density=1.25)
 def logo():
     """The start screen's title."""
-    crest = shield("M0 -272Q130 -226 270 -226V60Q270 210 0 282Q-270 210 -270 60V-226Q-130 -226 0 -272z",
-                   rect(-300, -300, 600, 600, linear("#2359d6", "#131f6b")), rays(0, -90, 420, 14, "#7fc4ff", 0.6))
+    crest = shield("M0 -292Q130 -250 296 -250V60Q296 220 0 290Q-296 220 -296 60V-250Q-130 -250 0 -292z",
+                   rect(-310, -310, 620, 620, linear("#2359d6", "#131f6b")), rays(0, -90, 420, 14, "#7fc4ff", 0.6))
     return group(
         crest,
-        playing_card(-352, -66, -22, 1.02, FOUR_GREEN, "4"), playing_card(-262, -112, -7, 1.08, SIX_BLUE, "6"),
-        group(broken_wicket(226), x=286, y=14, scale=1.08),
-        block_letters("Kiv", -4, -104, 236, SILVER_FACE, "#5a8fe0"),
-        comet_tail(392, -86, -32, 170, 42, "#ffd23e"), ball(392, -86, 48),
-        ribbon("The card game", 0, 204, 400, 40, RED),
-        block_letters("Cricket", -8, 72, 208, GOLD_FACE, "#c4620e", WHITE),
-        sparkle(-372, 10, 26), sparkle(170, -186, 22),
-        x=480, y=300, turn=-4,
+        playing_card(-384, -74, -22, 0.92, FOUR_GREEN, "4"), playing_card(-272, -152, -8, 1.04, SIX_BLUE, "6"),
+        group(broken_wicket(226), x=292, y=10, scale=1.06),
+        block_letters("Kiv", -2, -140, 222, SILVER_FACE, "#5a8fe0"),
+        ball(408, -98, 50),
+        ribbon("The card game", 0, 218, 400, 40, RED),
+        block_letters("Cricket", -8, 74, 204, GOLD_FACE, "#c4620e", WHITE),
+        sparkle(-384, 22, 26),
+        x=490, y=312, turn=-4,
     )
 
 
@@ -63,8 +67,8 @@ def icon():
     """The window's icon."""
     tile = rect(4, 4, 248, 248, linear("#35a0f5", "#1648c0"), 54)
     scene = rays(128, 120, 220, 10, WHITE, 0.4) + path("M0 196Q128 160 256 196V256H0z", linear("#5fcb3c", "#23883a"))
-    cards = playing_card(88, 122, -17, 0.74, FOUR_GREEN, "4") + playing_card(150, 112, 9, 0.82, SIX_BLUE, "6")
-    return tile + clipped(tile, scene) + cards + ball(186, 190, 46) + rect(4, 4, 248, 248, "none", 54, **OUTLINED)
+    cards = playing_card(76, 126, -16, 0.68, FOUR_GREEN, "4") + playing_card(164, 108, 10, 0.78, SIX_BLUE, "6")
+    return tile + clipped(tile, scene) + cards + ball(140, 196, 42) + rect(4, 4, 248, 248, "none", 54, **OUTLINED)
 
 
 @picture("spr_tap_to_begin", 660, 150, density=1.25)
@@ -72,7 +76,7 @@ def tap_to_begin():
     """The start screen's prompt, over the players."""
     return (
         rect(10, 22, 644, 124, INK, 62, opacity=0.35)
-        + rect(8, 6, 644, 128, darker(YELLOW, 0.28), 64, **OUTLINED)
+        + rect(8, 6, 644, 128, YELLOW_LIP, 64, **OUTLINED)
         + rect(11, 9, 638, 108, linear("#fff27a", YELLOW, YELLOW), 54)
         + text("Tap to begin", 326, 64, 76, INK)
     )
@@ -87,8 +91,8 @@ def twenty_overs_logo():
             for y, reach, colour in ((-112, 304, YELLOW), (-72, 274, "#ff9a2b"), (-32, 244, "#f2466e"))]
     return group(
         wing, group(wing, scale=(-1, 1)), crest,
-        block_letters("20", -12, -52, 214, GOLD_FACE, "#c4620e"), ball(150, -134, 38),
+        block_letters("20", -10, -66, 196, GOLD_FACE, "#c4620e"), ball(168, -140, 38),
         polygon(star_points(0, 156, 19, 8), YELLOW),
-        block_letters("Rura Reda", -4, 82, 104, SILVER_FACE, "#7a55d6", "#ff5fa8"),
+        block_letters("Rura Reda", -4, 82, 100, SILVER_FACE, "#7a55d6", "#ff5fa8"),
         x=320, y=220, turn=-4,
     )

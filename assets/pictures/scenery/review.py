@@ -50,7 +50,7 @@ def big_screen():
         [group(stroke(bracing, INK, 18), stroke(bracing, lighter(GIRDER, 0.15), 9), x=leg) for leg in (470, 1066)],
         [rect(hanger, 400, 22, 40, GIRDER) for hanger in (460, 1054)],
         rect(x - 24, y - 24, width + 48, height + 48, linear(lighter(GIRDER), darker(GIRDER)), 32, **OUTLINED),
-        glass, clipped(glass, ball_tracking(), scan_lines, caption), rect(*SCREEN, "none", 14, **OUTLINED),
+        glass, clipped(glass, *ball_tracking(), scan_lines, caption), rect(*SCREEN, "none", 14, **OUTLINED),
     )
 
 

@@ -11,7 +11,7 @@ from .backdrops import arena
 from .light import ROOM_HEIGHT, ROOM_WIDTH, glow, rays, wash
 from .logos import SILVER_FACE, block_letters
 from .props import ball, comet_tail, wicket
-from .stands import BOARDS_FOOT, floodlights
+from .stands import BOARDS_FOOT, floodlight
 from .turf import cross_mowing, strip
 
 BOUNDARY = 1090
@@ -43,7 +43,8 @@ def scene():
     return group(
         wash(0, BOUNDARY, (0, "#1c1046"), (0.35, "#5a1c6c"), (0.58, "#d63e56"), (0.76, "#ffa24c")),
         rays(1200, 1000, 1500, 20, "#ffe2a0", 0.4),
-        group(floodlights(330, 500, "square", lean=4, scale=1.2), y=BOUNDARY - BOARDS_FOOT),
+        group(floodlight(330, 500, "square", lean=4, scale=1.2), floodlight(1430, 480, "square", lean=-4, scale=1.2),
+              y=BOUNDARY - BOARDS_FOOT),
         arena(BOUNDARY, "#4a2c66", ["#d9707a", "#e6a860"], "#c490b0", ("#c9506a", "#45245f")),
         wash(720, BOUNDARY, (0, "#4a2060", 0), (0.3, "#4a2060", 0.35)),
         wash(BOUNDARY, TABLE_TOP, "#58a63c", "#226e38"), cross_mowing(BOUNDARY + 10, 12, 4, 0.1),
@@ -64,7 +65,7 @@ def header():
                 for x in range(-90, ROOM_WIDTH, 100)]
     return group(
         wash(208, 226, (0, INK, 0.45), (1, INK, 0)), band, clipped(band, chevrons), rect(0, 198, ROOM_WIDTH, 12, WHITE),
-        block_letters("Run out chance!", 762, 98, 112, SILVER_FACE, "#a8232c"),
+        block_letters("Beat the throw!", 762, 98, 110, SILVER_FACE, "#a8232c"),
     )
 
 
@@ -72,6 +73,6 @@ def header():
 def instructions():
     return (
         text("Pick a card after the shuffle", 500, 44, 62, YELLOW, fit=980)
-        + text("Pick RUN OUT or let the time run down, and you are out.", 500, 118, 39, face=BODY, fit=980)
-        + text("Any other card gets you home safely.", 500, 170, 39, "#b9c3ee", BODY)
+        + text("If it is RUN OUT, or you are too slow, you are out.", 500, 118, 42, face=BODY, fit=980)
+        + text("Any other card is safe.", 500, 172, 42, "#b9c3ee", BODY)
     )
