@@ -123,7 +123,8 @@ def splash():
     """Behind spr_splash_logo; the two fade in together over black."""
     ripples = [circle(MIDDLE, 1090, 300 + 170 * i, "none", stroke="#5fe0e6", stroke_width=3,
                       opacity=0.12 * math.exp(-i / 2.5)) for i in range(7)]
-    return group(wash(0, ROOM_HEIGHT, "#050818", "#0b1a3c", "#050818"), glow(MIDDLE, 1120, 900, "#1f6fa8", 0.45), ripples)
+    night = wash(0, ROOM_HEIGHT, "#050818", "#0b1a3c", "#050818")
+    return group(night, glow(MIDDLE, 1120, 900, "#1f6fa8", 0.45), ripples)
 
 
 @picture("spr_splash_logo", 760, 560, density=1.5)

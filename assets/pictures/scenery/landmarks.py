@@ -39,7 +39,8 @@ def kiosk(x, y, scale, stone, dome=MARBLE):
 def battlements(x, width, top, colour, foot=0):
     merlons = "".join(rect(x - width / 2 - 3 + i * (width - 3) / (width // 15), top - 12, 9, 10, colour)
                       for i in range(width // 15 + 1))
-    return block(x, width, top, colour, foot) + merlons + rect(x - width / 2 - 3, top - 4, width + 6, 8, darker(colour, 0.1))
+    ledge = rect(x - width / 2 - 3, top - 4, width + 6, 8, darker(colour, 0.1))
+    return block(x, width, top, colour, foot) + merlons + ledge
 
 
 def clock(y, radius):
@@ -162,15 +163,17 @@ def kite(colour):
 
 
 def petal_minaret():
-    petals = solid("M-62 0Q-70 -34 -52 -58Q-40 -40 -22 -52Q-12 -150 -9 -244H9Q12 -150 22 -52Q40 -40 52 -58Q70 -34 62 0z",
-                   MARBLE, 4)
+    petals = solid("M-62 0Q-70 -34 -52 -58Q-40 -40 -22 -52Q-12 -150 -9 -244"
+                   "H9Q12 -150 22 -52Q40 -40 52 -58Q70 -34 62 0z", MARBLE, 4)
     decks = [rect(-half, y, 2 * half, 6, "#b6b4cf", 3) for y, half in ((-96, 27), (-150, 20), (-200, 17), (-244, 16))]
-    return group(petals, decks, onion_dome(0, -246, 13, "#c9d3e4"), [arch(x, 0, 24, 42, "#8b8ab0") for x in (-34, 0, 34)])
+    arches = [arch(x, 0, 24, 42, "#8b8ab0") for x in (-34, 0, 34)]
+    return group(petals, decks, onion_dome(0, -246, 13, "#c9d3e4"), arches)
 
 
 def tent_mosque():
     def minaret(x, height):
-        return solid(f"M{x - 6} 0V{-height}l6 -40l6 40V0z", MARBLE, x + 1) + rect(x - 8, -height * 0.8, 16, 9, "#b6b4cf")
+        gallery = rect(x - 8, -height * 0.8, 16, 9, "#b6b4cf")
+        return solid(f"M{x - 6} 0V{-height}l6 -40l6 40V0z", MARBLE, x + 1) + gallery
 
     hall = solid("M-126 0L-70 -62L0 -138L70 -62L126 0z", MARBLE, 200)
     facets = path("M0 -138L70 -62L126 0H62z", "#cfcfe0") + path("M-48 0L0 -104L48 0z", "#7f88b0")
@@ -182,21 +185,24 @@ def tent_mosque():
 def cape_house():
     gable = solid("M-46 0V-70Q-46 -84 -32 -86Q-20 -88 -22 -104Q-20 -116 -10 -116Q0 -134 10 -116Q20 -116 22 -104"
                   "Q20 -88 32 -86Q46 -84 46 -70V0z", MARBLE, 60)
-    windows = [rect(x - 11, -46, 22, 26, "#2f7050") + rect(x - 5, -46, 10, 26, LIT_WINDOW) for x in (-104, -68, 68, 104)]
-    return group(rect(-128, -60, 256, 60, "#e2dfe2"), path("M-136 -56L-116 -98H116L136 -56z", "#6d6068"), gable, windows,
-                 arch(0, 0, 28, 50, "#2f7050", False), rect(-8, -90, 16, 20, "#2f7050"))
+    windows = [rect(x - 11, -46, 22, 26, "#2f7050") + rect(x - 5, -46, 10, 26, LIT_WINDOW)
+               for x in (-104, -68, 68, 104)]
+    return group(rect(-128, -60, 256, 60, "#e2dfe2"), path("M-136 -56L-116 -98H116L136 -56z", "#6d6068"),
+                 gable, windows, arch(0, 0, 28, 50, "#2f7050", False), rect(-8, -90, 16, 20, "#2f7050"))
 
 
 def lion_rock():
     rock = solid("M-140 0L-118 -70Q-128 -150 -98 -186Q-20 -204 84 -190Q122 -168 116 -96L146 0z", "#b9866c", 52)
     seams = stroke("M-84 -176q-10 50 -2 96M-44 -170v60M-8 -182q8 60 -2 110M34 -170v76M80 -170q10 40 4 84",
                    "#7d5a5e", 7, opacity=0.4)
-    return rock + seams + path("M-104 -182Q-96 -204 -60 -202Q-20 -218 20 -204Q70 -210 92 -184Q0 -194 -104 -182z", "#4f9462")
+    summit = path("M-104 -182Q-96 -204 -60 -202Q-20 -218 20 -204Q70 -210 92 -184Q0 -194 -104 -182z", "#4f9462")
+    return rock + seams + summit
 
 
 def stupa():
     return group(
-        solid("M-12 -136L0 -222L12 -136z", MARBLE), stroke("M0 -214v-16", "#d9b556", 5), block(0, 40, -138, MARBLE, -108),
+        solid("M-12 -136L0 -222L12 -136z", MARBLE), stroke("M0 -214v-16", "#d9b556", 5),
+        block(0, 40, -138, MARBLE, -108),
         solid("M-92 -22C-96 -142 96 -142 92 -22z", MARBLE, 34), rect(-94, -40, 188, 7, "#e58b3c"),
         rect(-102, -24, 204, 14, "#dedae0"), rect(-112, -12, 224, 60, MARBLE),
     )

@@ -10,8 +10,6 @@ from .props import ball, broken_wicket, playing_card
 
 GOLD_FACE = linear((0.2, "#fff9a8"), (0.5, YELLOW), (0.8, "#f9a51c"))
 SILVER_FACE = linear((0.45, WHITE), (0.8, "#b9dcff"))
-FOUR_GREEN = "#22b061"
-SIX_BLUE = "#2f74ec"
 TRACKING = 0.025  # of the em: thickened letters would touch without it
 
 
@@ -51,7 +49,7 @@ def logo():
                    rect(-310, -310, 620, 620, linear("#2359d6", "#131f6b")), rays(0, -90, 420, 14, "#7fc4ff", 0.6))
     return group(
         crest,
-        playing_card(-384, -74, -22, 0.92, FOUR_GREEN, "4"), playing_card(-272, -152, -8, 1.04, SIX_BLUE, "6"),
+        playing_card("spr_card_4", -372, -84, -22, 0.94), playing_card("spr_card_6", -270, -146, -8, 1.04),
         group(broken_wicket(226), x=292, y=10, scale=1.06),
         block_letters("Kiv", -2, -140, 222, SILVER_FACE, "#5a8fe0"),
         ball(408, -98, 50),
@@ -67,8 +65,8 @@ def icon():
     """The window's icon."""
     tile = rect(4, 4, 248, 248, linear("#35a0f5", "#1648c0"), 54)
     scene = rays(128, 120, 220, 10, WHITE, 0.4) + path("M0 196Q128 160 256 196V256H0z", linear("#5fcb3c", "#23883a"))
-    cards = playing_card(76, 126, -16, 0.68, FOUR_GREEN, "4") + playing_card(164, 108, 10, 0.78, SIX_BLUE, "6")
-    return tile + clipped(tile, scene) + cards + ball(140, 196, 42) + rect(4, 4, 248, 248, "none", 54, **OUTLINED)
+    cards = playing_card("spr_card_4", 78, 122, -16, 0.68) + playing_card("spr_card_6", 162, 108, 10, 0.78)
+    return tile + clipped(tile, scene) + cards + ball(116, 198, 42) + rect(4, 4, 248, 248, "none", 54, **OUTLINED)
 
 
 @picture("spr_tap_to_begin", 660, 150, density=1.25)

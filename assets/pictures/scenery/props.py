@@ -1,11 +1,8 @@
 """Stumps, ball and playing cards as the scenes and logos show them."""
 
 from studio.catalogue import TOP_LEFT, picture
-from studio.lettering import text
-from studio.palette import INK, RED, WHITE, darker, lighter
-from studio.svg import OUTLINED, circle, clipped, ellipse, group, linear, path, rect, stroke
-
-from .light import rays
+from studio.palette import INK, RED, WHITE, darker
+from studio.svg import OUTLINED, circle, clipped, ellipse, group, linear, path, place, rect, stroke
 
 WILLOW = "#f7e6bb"
 WILLOW_SHADE = "#d9b97c"
@@ -60,16 +57,9 @@ def comet_tail(x, y, turn, length, half_width, colour):
     return group(shapes, x=x, y=y, turn=turn)
 
 
-def playing_card(x, y, turn, scale, colour, figure):
-    face = rect(-61, -96, 122, 192, linear(lighter(colour, 0.15), darker(colour, 0.15)), 10)
-    return group(
-        rect(-70, -105, 140, 210, WHITE, 17, **OUTLINED),
-        face,
-        clipped(face, rays(0, -18, 190, 9, WHITE, 0.3)),
-        text(figure, 1, -12, 140, darker(colour, 0.55)),
-        text(figure, -4, -18, 140),
-        x=x, y=y, turn=turn, scale=scale,
-    )
+def playing_card(name, x, y, turn, scale):
+    """One of the table's cards, outlined like a prop."""
+    return group(rect(-70, -105.5, 140, 211, INK, 16, **OUTLINED), place(name, 0, 0), x=x, y=y, turn=turn, scale=scale)
 
 
 @picture("bg_stumps", 190, 290, origin=TOP_LEFT, density=1.5)

@@ -3,8 +3,10 @@
 from studio.catalogue import TOP, at, picture
 from studio.lettering import BODY, text
 from studio.palette import DRINKS_BLUE, INK, RED, WHITE, YELLOW, darker, lighter
-from studio.svg import OUTLINED, circle, clipped, ellipse, group, linear, path, polygon, rect, stroke
+from studio.svg import OUTLINED, circle, clipped, ellipse, group, linear, polygon, rect, stroke
 
+from ..kit import icons
+from ..kit.furniture import LIP, QUIET, SHADOW, button_plate
 from .backdrops import night_arena
 from .light import MIDDLE, ROOM_HEIGHT, ROOM_WIDTH, glow, rays, stars, wash
 from .logos import SILVER_FACE, block_letters
@@ -21,7 +23,7 @@ GIRDER = "#39437a"
 def ball_tracking():
     """The delivery from the bowler's end: solid as far as it went, dotted where it might have gone."""
     horizon = 610
-    flight = "M330 560Q570 560 690 812"
+    flight = "M260 570Q570 540 690 812"
     rebound = "M690 812Q730 716 790 668"
     return [
         wash(452, horizon, "#0b1c52", "#1c56a0"), glow(MIDDLE, horizon, 520, DRINKS_BLUE, 0.4, 0.3),
@@ -62,7 +64,8 @@ def upper_scene():
         wash(0, DESK_TOP, "#080d2e", "#16286e", "#2c5cae"), stars(0, 900, 120, 5),
         rays(MIDDLE, 800, 1100, 16, DRINKS_BLUE, 0.25),
         group(floodlights(140, 330, "square", lean=2, scale=1.2), y=foot - BOARDS_FOOT),
-        night_arena(foot), big_screen(), rect(0, DESK_TOP, ROOM_WIDTH, 8, DRINKS_BLUE),
+        night_arena(foot), wash(1040, DESK_TOP, (0, INK, 0), (0.4, INK, 0.45)),
+        big_screen(), rect(0, DESK_TOP, ROOM_WIDTH, 8, DRINKS_BLUE),
         scale=0.5,
     )
 
@@ -90,13 +93,13 @@ def header():
     )
 
 
-@picture("SPR_DRS_INSTRUCTIONS", 940, 190, origin=at(470, -90), density=1.25)
+@picture("SPR_DRS_INSTRUCTIONS", 940, 190, origin=at(470, -76), density=1.25)
 def instructions():
     """Its origin lies above it, so that the words fall on the screen's caption, under the replay."""
     return (
-        text("You have been given out", 470, 42, 62, YELLOW)
-        + text("Watch a video to the end to overturn", 470, 110, 42, face=BODY)
-        + text("the decision and keep batting.", 470, 162, 42, face=BODY)
+        text("You are out, unless...", 470, 42, 62, YELLOW)
+        + text("you watch a video to the end. That overturns", 470, 110, 42, face=BODY)
+        + text("the decision, and you keep batting.", 470, 162, 42, face=BODY)
     )
 
 
@@ -110,22 +113,15 @@ def verdict():
     )
 
 
-def button_plate(width, height, colour):
-    return (
-        rect(4, 4, width - 8, height - 8, darker(colour, 0.3), 44, **OUTLINED)
-        + rect(7, 7, width - 14, height - 30, linear(lighter(colour, 0.25), colour, colour), 41)
-    )
-
-
-@picture("SPR_BTN_DRS_WATCH_VIDEO", 760, 190, density=1.25)
+@picture("SPR_BTN_DRS_WATCH_VIDEO", 760, 170 + LIP + SHADOW, density=1.25)
 def watch_button():
-    player = rect(52, 40, 130, 96, INK, 22) + path("M102 64L142 88L102 112z", YELLOW)
     return (
-        button_plate(760, 190, YELLOW) + player
-        + text("Watch video", 456, 68, 76, INK) + text("and keep batting", 456, 132, 38, INK, BODY)
+        button_plate(760, 170) + group(icons.video(INK, YELLOW), x=116, y=85, scale=1.2)
+        + text("Watch video", 456, 62, 76, INK) + text("and keep batting", 456, 126, 40, INK, BODY)
     )
 
 
-@picture("SPR_BTN_DRS_SKIP", 560, 160, density=1.25)
+@picture("SPR_BTN_DRS_SKIP", 560, 140 + LIP + SHADOW, density=1.25)
 def skip_button():
-    return button_plate(560, 160, "#dfe4f4") + text("Skip", 278, 54, 62, INK) + text("and be out", 280, 108, 34, INK, BODY)
+    words = text("Skip", 278, 48, 62, INK) + text("and accept you are out", 280, 104, 36, INK, BODY)
+    return button_plate(560, 140, QUIET) + words

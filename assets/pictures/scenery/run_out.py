@@ -5,7 +5,7 @@ import random
 from studio.catalogue import TOP, at, picture
 from studio.lettering import BODY, text
 from studio.palette import INK, RED, WHITE, YELLOW, darker
-from studio.svg import clipped, ellipse, group, linear, polygon, rect
+from studio.svg import clipped, ellipse, group, linear, path, rect
 
 from .backdrops import arena
 from .light import ROOM_HEIGHT, ROOM_WIDTH, glow, rays, wash
@@ -61,8 +61,7 @@ def scene():
 def header():
     """Hangs from the top of the view."""
     band = rect(0, 0, ROOM_WIDTH, 200, linear(RED, darker(RED, 0.35)))
-    chevrons = [polygon([(x, 0), (x + 44, 0), (x + 104, 100), (x + 44, 200), (x, 200), (x + 60, 100)], INK, opacity=0.13)
-                for x in range(-90, ROOM_WIDTH, 100)]
+    chevrons = [path(f"M{x} 0h44l60 100l-60 100h-44l60 -100z", INK, opacity=0.13) for x in range(-90, ROOM_WIDTH, 100)]
     return group(
         wash(208, 226, (0, INK, 0.45), (1, INK, 0)), band, clipped(band, chevrons), rect(0, 198, ROOM_WIDTH, 12, WHITE),
         block_letters("Beat the throw!", 762, 98, 110, SILVER_FACE, "#a8232c"),
