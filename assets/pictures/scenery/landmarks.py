@@ -57,7 +57,9 @@ def harbour_bridge():
     web += "".join(f"M{a[0]} {a[1]:.1f}L{b[0]} {b[1]:.1f}" for a, b in zip(upper, lower[1:]))
     pylons = [block(x, 36, -104, "#c9bba6") + block(x, 26, -116, "#c9bba6", -104) + arch(x, -58, 12, 26, steel, False)
               for x in (-198, 198)]
-    return group(stroke(web, steel, 2.5), stroke(chords, steel, 7), rect(-420, -58, 760, 9, steel), pylons)
+    lamps = [circle(x, y - 1, 2.6, LIT_WINDOW) for x, y in upper + lower]
+    girders = stroke(web, lighter(steel, 0.2), 3) + stroke(chords, steel, 9) + stroke(chords, lighter(steel, 0.5), 3)
+    return group(girders, lamps, rect(-420, -58, 760, 9, lighter(steel, 0.3)), pylons)
 
 
 def opera_house():

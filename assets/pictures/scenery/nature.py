@@ -55,8 +55,10 @@ def tree(x, y, scale, colour="#3f8a55", blossom=None):
 
 def woods(left, right, y, colour, scale=0.7):
     dice = random.Random(left + y)
-    return "".join(tree(x + dice.randint(-12, 12), y + dice.randint(0, 14), scale * dice.uniform(0.75, 1.2), colour)
-                   for x in range(left, right, round(84 * scale)))
+    undergrowth = rect(left - 20, y - 36 * scale, right - left + 20, 70 * scale, darker(colour, 0.3), 20)
+    trees = [tree(x + dice.randint(-12, 12), y + dice.randint(0, 14), scale * dice.uniform(0.75, 1.2), colour)
+             for x in range(left, right, round(84 * scale))]
+    return group(undergrowth, trees)
 
 
 def palm(x, y, scale, facing=1, colour="#2f8f5b"):

@@ -97,9 +97,9 @@ def header():
 def instructions():
     """Its origin lies above it, so that the words fall on the screen's caption, under the replay."""
     return (
-        text("You are out, unless...", 470, 42, 62, YELLOW)
-        + text("you watch a video to the end. That overturns", 470, 110, 42, face=BODY)
-        + text("the decision, and you keep batting.", 470, 162, 42, face=BODY)
+        text("Out... or are you?", 470, 42, 62, YELLOW)
+        + text("Watch a video to the end to overturn", 470, 110, 42, face=BODY)
+        + text("the decision and keep batting.", 470, 162, 42, face=BODY)
     )
 
 

@@ -115,11 +115,11 @@ def pakistan(shirts):
 
 def table_mountain():
     outline = path("M-20 900V700L150 660L262 548Q280 520 298 548L372 640L470 612L540 528H1190L1216 536L1262 618"
-                   "L1340 664L1410 590Q1426 556 1444 590L1556 700V900z", linear("#8a86ab", "#6f8fa0", "#6aa27c"))
+                   "L1340 664L1410 590Q1426 556 1444 590L1556 700V900z", linear("#8579a4", "#56768e", "#4c8c66"))
     gullies = [path(f"M{x} {top}l-14 46l10 26l-24 80l44 -70l-4 -40z", "#2a3070", opacity=0.17)
                for x, top in [(290, 530), (1432, 570), *((x, 528 + x % 17) for x in range(570, 1230, 58))]]
     strata = stroke("M500 556H1240M480 580H1260", "#cfc4d4", 3, opacity=0.35, stroke_dasharray="70 18 30 12")
-    tablecloth = cloud(760, 538, (1.2, 0.55), 2) + cloud(1030, 536, (0.7, 0.4), 1)
+    tablecloth = cloud(740, 546, (1.1, 0.5), 2, "#dde3f4", "#b4bedd", 0.95)
     return outline + clipped(outline, gullies, strata) + tablecloth
 
 
