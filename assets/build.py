@@ -71,6 +71,7 @@ def build(folder):
 
     for face in (lettering.DISPLAY, lettering.BODY):
         shutil.copyfile(lettering.font_path(face), folder / "fonts" / face.file)
+        (folder / "fonts" / face.file).with_suffix(".txt").write_text(lettering.metrics_text(face))
     lengths = {name: seconds(folder / "sounds" / f"{name}.wav") for name in catalogue.sounds}
     (folder / "catalogue.txt").write_text(catalogue.catalogue_text(lengths))
     print(f"assets: {sum(made for _, made in results)} of {len(results)} files made")

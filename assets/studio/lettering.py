@@ -1,11 +1,11 @@
 """The game's two typefaces, for words that are part of a picture."""
 
 import functools
-import struct
 import subprocess
 from dataclasses import dataclass
 from xml.sax.saxutils import escape
 
+from .font_metrics import FontMetrics
 from .palette import WHITE
 from .svg import tag
 
@@ -35,33 +35,23 @@ def font_path(face):
 
 
 @functools.cache
-def _advances(face):
-    """Each character's advance in ems, from the font's character map and metrics."""
-    with open(font_path(face), "rb") as file:
-        data = file.read()
+def _metrics(face):
+    return FontMetrics(font_path(face))
 
-    def read(form, offset):
-        return struct.unpack_from(">" + form, data, offset)
 
-    tables = dict(read("4s4xI", 12 + 16 * i) for i in range(read("H", 4)[0]))
-    em = read("H", tables[b"head"] + 18)[0]
-    last_metric = read("H", tables[b"hhea"] + 34)[0] - 1
-    cmap = tables[b"cmap"]
-    maps = [cmap + read("I", cmap + 8 + 8 * i)[0] for i in range(read("H", cmap + 2)[0])]
-    start = next(offset for offset in maps if read("H", offset)[0] == 4)
-    size = read("H", start + 6)[0]
-    advances = {}
-    for segment in range(start + 14, start + 14 + size, 2):
-        end, first, delta, jump = (read("H", segment + at)[0] for at in (0, 2 + size, 2 + 2 * size, 2 + 3 * size))
-        for code in range(first, min(end, 0x2200) + 1):
-            glyph = read("H", segment + 2 + 3 * size + jump + 2 * (code - first))[0] if jump else code
-            metric = min((glyph + delta) & 0xFFFF, last_metric)
-            advances[chr(code)] = read("H", tables[b"hmtx"] + 4 * metric)[0] / em
-    return advances
+def metrics_text(face):
+    """What the game lays text out by: each character with the one drawn for it, then the kerning."""
+    advances = _metrics(face).advances
+    lines = []
+    for character in advances:
+        shown = character.upper() if face.capitals and character.upper() in advances else character
+        lines.append(f"glyph {ord(character)} {ord(shown)} {advances[shown]:.4f}")
+    lines += [f"kern {ord(a)} {ord(b)} {amount:.4f}" for (a, b), amount in _metrics(face).kerning().items()]
+    return "\n".join(lines) + "\n"
 
 
 def text_width(words, size, face=DISPLAY):
-    return size * sum(_advances(face)[c] for c in (words.upper() if face.capitals else words))
+    return size * sum(_metrics(face).advances[c] for c in (words.upper() if face.capitals else words))
 
 
 def text(words, x, y, size, fill=WHITE, face=DISPLAY, anchor="middle", fit=None, **attributes):

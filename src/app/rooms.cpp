@@ -1,0 +1,42 @@
+#include "app/rooms.h"
+
+#include "app/ctr_mat_init.h"
+#include "framework/screen/obj_room_backdrop.h"
+
+namespace kiv {
+namespace {
+
+/// A backdrop, and in front of it one instance of each class, in order.
+template <class... Contents>
+void furnish(World& world, const Sprite& backdrop = {})
+{
+    if (backdrop)
+        world.create<obj_room_backdrop>(0, 0, backdrop);
+    (world.create<Contents>(0, 0), ...);
+}
+
+} // namespace
+
+void build_room(World& world, Room room)
+{
+    switch (room) {
+    case rm_init: return furnish<ctr_mat_init>(world);
+
+    case rm_splash: return furnish<>(world);
+    case rm_startscreen: return furnish<>(world, "bg_start");
+    case rm_profile_create: return furnish<>(world, "bg_menu");
+    case rm_characters: return furnish<>(world, "bg_menu");
+
+    case rm_options: return furnish<>(world, "bg_menu");
+
+    case rm_game_mode: return furnish<>(world, "bg_menu");
+    case rm_pregame: return furnish<>(world, "bg_menu");
+
+    case rm_main: return furnish<>(world);
+    case rm_20_OB: return furnish<>(world);
+
+    case rm_ad_transition: return furnish<>(world);
+    }
+}
+
+} // namespace kiv

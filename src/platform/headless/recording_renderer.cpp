@@ -1,0 +1,131 @@
+#include "platform/headless/recording_renderer.h"
+
+namespace kiv {
+
+class RecordingRenderer::RecordedSurface final : public Surface {
+public:
+    RecordedSurface(Size size, std::shared_ptr<const bool> lost) : layer{size, {}}, lost_{std::move(lost)} {}
+    bool lost() const override { return *lost_; }
+
+    Layer layer;
+
+private:
+    std::shared_ptr<const bool> lost_;
+};
+
+void RecordingRenderer::lose_surfaces()
+{
+    *lost_ = true;
+    lost_ = std::make_shared<bool>(false);
+}
+
+void RecordingRenderer::begin_frame(Size view)
+{
+    view_ = view;
+    frame_.clear();
+}
+
+void RecordingRenderer::draw_image(const Picture& picture, int frame, const Box& part, const Brush& brush)
+{
+    target().push_back({Image{&picture, frame, part}, brush});
+}
+
+void RecordingRenderer::fill_box(const Box& box, double radius, const Brush& brush)
+{
+    target().push_back({Fill{box, radius}, brush});
+}
+
+void RecordingRenderer::draw_text(std::string_view text, Font font, HAlign halign, VAlign valign, const Brush& brush)
+{
+    target().push_back({Text{std::string{text}, font, halign, valign}, brush});
+}
+
+std::unique_ptr<Surface> RecordingRenderer::create_surface(Size size)
+{
+    return std::make_unique<RecordedSurface>(size, lost_);
+}
+
+void RecordingRenderer::begin_surface(Surface& surface)
+{
+    const auto commands = std::make_shared<Commands>();
+    static_cast<RecordedSurface&>(surface).layer.commands = commands;
+    open_surfaces_.push_back(commands.get());
+    ++surfaces_painted_;
+}
+
+void RecordingRenderer::draw_surface(const Surface& surface, const Brush& brush)
+{
+    const Layer& layer = static_cast<const RecordedSurface&>(surface).layer;
+    if (layer.commands && !surface.lost())
+        target().push_back({layer, brush});
+}
+
+bool RecordingRenderer::save_png(const std::filesystem::path& file, const Box& area)
+{
+    return photographer && photographer(file, area);
+}
+
+void RecordingRenderer::walk(const Commands& commands, const Transform& outer,
+                             const std::function<void(const Command&, const Transform&)>& visit)
+{
+    for (const Command& command : commands) {
+        const Transform transform = outer * command.brush.transform;
+        if (const auto* layer = std::get_if<Layer>(&command.what))
+            walk(*layer->commands, transform, visit);
+        else
+            visit(command, transform);
+    }
+}
+
+std::vector<RecordingRenderer::ShownText> RecordingRenderer::texts() const
+{
+    std::vector<ShownText> shown;
+    walk(frame_, {}, [&](const Command& command, const Transform& transform) {
+        if (const auto* text = std::get_if<Text>(&command.what)) {
+            const Typeface& typeface = catalogue_.typeface(text->font);
+            const Box bounds = transform.bounds(typeface.bounds(text->text, text->halign, text->valign));
+            if (bounds.overlaps(Box::at({}, view_)))
+                shown.push_back({text->text, bounds});
+        }
+    });
+    return shown;
+}
+
+std::vector<std::string> RecordingRenderer::pictures() const
+{
+    std::vector<std::string> shown;
+    walk(frame_, {}, [&](const Command& command, const Transform& transform) {
+        const auto* image = std::get_if<Image>(&command.what);
+        if (image && transform.bounds(image->part).overlaps(Box::at({}, view_)))
+            shown.emplace_back(image->picture->sprite.name());
+    });
+    return shown;
+}
+
+void RecordingRenderer::replay(Renderer& other) const
+{
+    other.begin_frame(view_);
+    replay(frame_, other);
+}
+
+void RecordingRenderer::replay(const Commands& commands, Renderer& other)
+{
+    for (const auto& [what, brush] : commands) {
+        if (const auto* image = std::get_if<Image>(&what)) {
+            other.draw_image(*image->picture, image->frame, image->part, brush);
+        } else if (const auto* fill = std::get_if<Fill>(&what)) {
+            other.fill_box(fill->box, fill->radius, brush);
+        } else if (const auto* text = std::get_if<Text>(&what)) {
+            other.draw_text(text->text, text->font, text->halign, text->valign, brush);
+        } else {
+            const Layer& layer = std::get<Layer>(what);
+            const std::unique_ptr<Surface> surface = other.create_surface(layer.size);
+            other.begin_surface(*surface);
+            replay(*layer.commands, other);
+            other.end_surface();
+            other.draw_surface(*surface, brush);
+        }
+    }
+}
+
+} // namespace kiv

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/engine/renderer.h"
+
+#include <functional>
+#include <variant>
+
+namespace kiv {
+
+/// Draws no pixels. It keeps the last frame as a list of commands, which can be read or played to a real renderer.
+class RecordingRenderer final : public Renderer {
+public:
+    explicit RecordingRenderer(const Catalogue& catalogue) : catalogue_{catalogue} {}
+
+    struct ShownText {
+        std::string text;
+        /// From the view's top left corner.
+        Box bounds;
+    };
+
+    /// Every text in the view, back to front, those on surfaces included.
+    std::vector<ShownText> texts() const;
+    /// The name of every baked picture in the view, likewise.
+    std::vector<std::string> pictures() const;
+    /// How often a surface has been drawn on.
+    int surfaces_painted() const { return surfaces_painted_; }
+    Size view() const { return view_; }
+
+    /// Begins a frame on `other` and draws this one's commands on it.
+    void replay(Renderer& other) const;
+    void lose_surfaces();
+
+    /// Serves save_png, which fails without it.
+    std::function<bool(const std::filesystem::path&, const Box& area)> photographer;
+
+    void begin_frame(Size view) override;
+    void end_frame() override {}
+    void draw_image(const Picture& picture, int frame, const Box& part, const Brush& brush) override;
+    void fill_box(const Box& box, double radius, const Brush& brush) override;
+    void draw_text(std::string_view text, Font font, HAlign halign, VAlign valign, const Brush& brush) override;
+    std::unique_ptr<Surface> create_surface(Size size) override;
+    void begin_surface(Surface& surface) override;
+    void end_surface() override { open_surfaces_.pop_back(); }
+    void draw_surface(const Surface& surface, const Brush& brush) override;
+    void release_textures() override {}
+    bool save_png(const std::filesystem::path& file, const Box& area) override;
+
+private:
+    struct Command;
+    using Commands = std::vector<Command>;
+    class RecordedSurface;
+
+    struct Image {
+        const Picture* picture;
+        int frame;
+        Box part;
+    };
+    struct Fill {
+        Box box;
+        double radius;
+    };
+    struct Text {
+        std::string text;
+        Font font;
+        HAlign halign;
+        VAlign valign;
+    };
+    struct Layer {
+        Size size;
+        std::shared_ptr<const Commands> commands;
+    };
+    struct Command {
+        std::variant<Image, Fill, Text, Layer> what;
+        Brush brush;
+    };
+
+    Commands& target() { return open_surfaces_.empty() ? frame_ : *open_surfaces_.back(); }
+    static void replay(const Commands& commands, Renderer& other);
+    /// Visits every command but the layers themselves, with its transform to the view.
+    static void walk(const Commands& commands, const Transform& outer,
+                     const std::function<void(const Command&, const Transform&)>& visit);
+
+    const Catalogue& catalogue_;
+    Size view_;
+    Commands frame_;
+    std::vector<Commands*> open_surfaces_;
+    /// Shared with the surfaces made since the last loss.
+    std::shared_ptr<bool> lost_ = std::make_shared<bool>(false);
+    int surfaces_painted_ = 0;
+};
+
+} // namespace kiv

@@ -1,0 +1,75 @@
+#include "framework/screen/anchors.h"
+#include "framework/screen/screenshake.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+namespace kiv {
+namespace {
+
+TEST(Boot, ReachesTheSplashAfterOneFrameAndLogsNothingInProduction)
+{
+    TestGame game;
+    EXPECT_EQ(game.world().room(), rm_init);
+    game.step();
+    EXPECT_EQ(game.world().room(), rm_splash);
+    EXPECT_THAT(game.journal(Journal::Kind::log), testing::IsEmpty());
+}
+
+TEST(Boot, ControlDStartsAgainWithAFreshSaveExceptInProduction)
+{
+    for (const auto& [profile, runs] : {std::pair{BuildProfile::production, "77"}, {BuildProfile::development, "0"}}) {
+        TestGame game{{.profile = profile}, "[2]\n6=77\n"};
+        game.step(2);
+        game.host().input.key_down(Key::control);
+        game.press_key(Key{'D'});
+        EXPECT_EQ(game.saved(SECTION_PROFILE, PROFILE_RUNS), runs);
+        EXPECT_EQ(game.world().room(), profile == BuildProfile::production ? rm_splash : rm_init);
+    }
+}
+
+TEST(View, FitsTheDisplayAndStopsAtTheRoomsEdge)
+{
+    struct Case {
+        Device device;
+        Size display;
+        Box view;
+        bool big;
+    };
+    const Case cases[] = {
+        {Device::android, {1080, 1920}, {228, 240, 1308, 2160}, false},
+        {Device::android, {1080, 2400}, {228, 0, 1308, 2400}, false},
+        {Device::ios, {1536, 2048}, {48, 240, 1488, 2160}, true},
+        {Device::android, {1440, 4000}, {228, 0, 1308, 2400}, true},
+        {Device::ios, {2048, 1536}, {0, 240, 1536, 2160}, true},
+        {Device::desktop, {3840, 2160}, {228, 240, 1308, 2160}, false},
+    };
+    for (const Case& each : cases) {
+        TestGame game{{.device = each.device, .display = each.display}};
+        EXPECT_EQ(anchors(game.world()).view(), each.view) << each.display.width << "x" << each.display.height;
+        EXPECT_EQ(mat_screen_is_big(game.world()), each.big);
+    }
+}
+
+TEST(View, TheDesktopWindowIsHalvedUntilItFits)
+{
+    for (const auto& [display, window] : {std::pair{2000.0, 1920.0}, {1080, 960}, {768, 480}}) {
+        TestGame game{{.display = Size{2560, display}}};
+        EXPECT_EQ(game.world().platform().system.window_size(), (Size{window * 9 / 16, window}));
+    }
+}
+
+TEST(View, ComesBackToRestAfterAShake)
+{
+    TestGame game;
+    game.clear_room();
+    mat_screenshake(game.world(), 30);
+    game.step(2);
+    EXPECT_NE(game.world().view.area, anchors(game.world()).view());
+    game.step(28);
+    EXPECT_EQ(game.world().view.area, anchors(game.world()).view());
+    EXPECT_EQ(game.world().view.angle, 0);
+}
+
+} // namespace
+} // namespace kiv
