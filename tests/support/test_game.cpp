@@ -56,9 +56,8 @@ int TestGame::step_until(const std::function<bool()>& condition, int most_frames
     for (int frames = 0; frames <= most_frames; ++frames, step())
         if (condition())
             return frames;
-    throw std::runtime_error{
-        fmt::format("still waiting after {} frames in {}, which shows: {}", most_frames, room_name(world().room()),
-                    fmt::join(texts(), " | "))};
+    throw std::runtime_error{fmt::format("still waiting after {} frames in {}, which shows: {}", most_frames,
+                                         room_name(world().room()), fmt::join(texts(), " | "))};
 }
 
 void TestGame::press(Point at)

@@ -15,7 +15,8 @@ std::string text_form(const T& value)
 }
 
 template <class First, class... Rest>
-void log_joined(const World& world, [[maybe_unused]] std::string_view separator, const First& first, const Rest&... rest)
+void log_joined(const World& world, [[maybe_unused]] std::string_view separator, const First& first,
+                const Rest&... rest)
 {
     if (mat_is_production(world))
         return;

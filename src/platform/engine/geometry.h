@@ -72,8 +72,12 @@ struct Transform {
     constexpr Transform operator*(const Transform& inner) const
     {
         const Point origin = (*this)({inner.tx, inner.ty});
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d, origin.x,                  origin.y};
+        return {a * inner.a + c * inner.b,
+                b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,
+                origin.x,
+                origin.y};
     }
 
     /// True when everything is squeezed to a line or a point.
