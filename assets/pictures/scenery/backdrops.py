@@ -57,8 +57,9 @@ def sunny_ground():
         wash(0, foot, (0, "#1460d0"), (0.4, "#2f96ee"), (0.7, "#93dcfa"), (0.85, "#fff3cc")),
         rays(MIDDLE, 640, 1250, 16, WHITE, 0.34), glow(MIDDLE, 640, 620, "#e4f8ff", 0.7),
         [cloud(*place) for place in clouds],
-        group(floodlights(290, 520, "square", lean=4, scale=1.35), y=foot - BOARDS_FOOT),
+        group(floodlights(140, 470, "square", lean=4, scale=1.35), y=foot - BOARDS_FOOT),
         arena(foot, "#3b569a", ["#f4d03a", "#ea5a50", "#3fc48a", "#4d9bf0"], CANVAS, ("#f0d034", "#1f56b8")),
+        glow(MIDDLE, 1300, 720, "#d5eeff", 0.8, 0.34),  # lifts the players off the crowd
         wash(foot, ROOM_HEIGHT, (0, "#7ccb40"), (0.25, "#45a838"), (0.48, "#217a34"), (1, "#0f4826")),
         mowing(foot, ROOM_HEIGHT, 1240, 90, 0.07), cross_mowing(foot + 16, 14, 5, 0.06),
         stroke(f"M0 {foot + 12}H{ROOM_WIDTH}", WHITE, 4, opacity=0.8),

@@ -39,7 +39,7 @@ def card_table():
 def scene():
     """Fills the room when drawn at (768, 457) and twice its size."""
     corners = [(-20, 1150), (1370, 1150), (1480, 1350), (-20, 1350)]
-    creases = "M1040 1150L1076 1350M1186 1170L1244 1326M1044 1170H1320M1072 1326H1400"
+    creases = "M1098 1150L1146 1350M1208 1170L1262 1326M1103 1170H1330M1140 1326H1410"
     return group(
         wash(0, BOUNDARY, (0, "#1c1046"), (0.35, "#5a1c6c"), (0.58, "#d63e56"), (0.76, "#ffa24c")),
         rays(1200, 1000, 1500, 20, "#ffe2a0", 0.4),
@@ -50,7 +50,7 @@ def scene():
         wash(BOUNDARY, TABLE_TOP, "#58a63c", "#226e38"), cross_mowing(BOUNDARY + 10, 12, 4, 0.1),
         strip(corners, "#dcae6c", creases, (900, 1260)), speed_lines(),
         glow(1212, 1060, 330, "#ffe9a8", 0.6),
-        ellipse(1216, 1252, 96, 13, INK, opacity=0.28), group(wicket(), x=1214, y=1252, scale=1.2),
+        ellipse(1238, 1252, 84, 13, INK, opacity=0.28), group(wicket(), x=1236, y=1252, scale=1.2),
         comet_tail(1196, 790, 62, 470, 40, "#fff0b0"), glow(1196, 790, 130, WHITE, 0.7), ball(1196, 790, 42),
         card_table(),
         scale=0.5,
