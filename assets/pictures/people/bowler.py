@@ -100,14 +100,14 @@ def _body(look):
 
 
 def _head(look, head):
-    return _in_place(body.neck(look), group(bare_head(look, head), y=-270, turn=-4, scale=1.12))
+    return _in_place(body.neck(look), group(bare_head(look, head), y=-280, turn=-4, scale=1.12))
 
 
 for side in TOURING_SIDES:
-    add_cutout(f"spr_howzat_body_{side.anim_code}", (150, 300, 666, 956), partial(_body, Look(side)))
+    add_cutout(f"spr_howzat_body_{side.anim_code}", (170, 280, 646, 956), partial(_body, Look(side)))
 for number, skin in enumerate(SKINS):
     bare = Look(SIDES[0], skin)
-    add_cutout(f"spr_howzat_arm_bottom_{number}", (70, 60, 280, 400), partial(_arm, bare, -1))
-    add_cutout(f"spr_howzat_arm_top_{number}", (490, 30, 700, 380), partial(_arm, bare, 1))
+    add_cutout(f"spr_howzat_arm_bottom_{number}", (56, 70, 290, 390), partial(_arm, bare, -1))
+    add_cutout(f"spr_howzat_arm_top_{number}", (490, 30, 700, 360), partial(_arm, bare, 1))
     for style, head in HEADS[skin].items():
-        add_cutout(f"spr_howzat_head_{number}_{style}", (256, 66, 490, 404), partial(_head, bare, head))
+        add_cutout(f"spr_howzat_head_{number}_{style}", (256, 46, 490, 404), partial(_head, bare, head))

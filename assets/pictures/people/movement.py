@@ -31,10 +31,16 @@ def _value_at(frame, times, values):
     return values[i] + change * t * t * (3 - 2 * t) + t * (1 - t) * (leaving * (1 - t) - arriving * t)
 
 
-def _stepping(before, foot, after):
-    """A foot that is on its way somewhere is off the ground."""
-    travel = min(abs(foot.x - other.x) + abs(foot.z - other.z) for other in (before, after))
-    return foot._replace(lift=max(foot.lift, min(STEP_HEIGHT, travel)))
+def _stepping(before, pose, after):
+    """The pose with the foot that is travelling faster off the ground."""
+
+    def travel(name):
+        foot, others = getattr(pose, name), (getattr(before, name), getattr(after, name))
+        return min(abs(foot.x - other.x) + abs(foot.z - other.z) for other in others)
+
+    name = max(("front_foot", "back_foot"), key=travel)
+    foot = getattr(pose, name)
+    return replace(pose, **{name: foot._replace(lift=max(foot.lift, min(STEP_HEIGHT, travel(name))))})
 
 
 def poses(start, keys):
@@ -46,15 +52,7 @@ def poses(start, keys):
         Pose(**{f.name: _value_at(frame, times, [getattr(pose, f.name) for pose in held]) for f in fields(Pose)})
         for frame in range(times[-1] + 1)
     ]
-    moving = [
-        replace(
-            pose,
-            front_foot=_stepping(before.front_foot, pose.front_foot, after.front_foot),
-            back_foot=_stepping(before.back_foot, pose.back_foot, after.back_foot),
-        )
-        for before, pose, after in zip(frames, frames[1:], frames[2:])
-    ]
-    return [frames[0], *moving, frames[-1]]
+    return [frames[0], *map(_stepping, frames, frames[1:], frames[2:]), frames[-1]]
 
 
 def animate(start, keys):

@@ -64,7 +64,7 @@ def card_legs(look):
     """With the top cut out of them, so that the two may be drawn in either order."""
     to_black = tag("feColorMatrix", values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1 0")
     stencil = define("filter", tag("feMorphology", operator="erode", radius=1.5), to_black)
-    uncovered = rect(0, 0, 900, 1380, WHITE) + group(card_top(look), filter=stencil)
+    uncovered = rect(0, 716, 900, 664, WHITE) + group(card_top(look), filter=stencil)
     return masked(uncovered, _on_card(look, Skeleton(PROUD).lower_body()))
 
 
