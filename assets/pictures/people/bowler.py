@@ -104,7 +104,7 @@ def _head(look, head):
 
 
 for side in TOURING_SIDES:
-    add_cutout(f"spr_howzat_body_{side.anim_code}", (170, 280, 646, 956), partial(_body, Look(side)))
+    add_cutout(f"spr_howzat_body_{side.anim_code}", (154, 280, 662, 956), partial(_body, Look(side)))
 for number, skin in enumerate(SKINS):
     bare = Look(SIDES[0], skin)
     add_cutout(f"spr_howzat_arm_bottom_{number}", (56, 70, 290, 390), partial(_arm, bare, -1))

@@ -10,6 +10,7 @@ from .drawing import LINEN, both_sides, light, shade, solid
 
 LINE = 4
 FACE = "M-47 -18C-47 -76 47 -76 47 -18V20C46 46 28 {chin} 0 {chin}C-28 {chin} -46 46 -47 20Z"
+EAR = "M44 -2Q60 -10 58 10Q56 26 44 26Z"
 HEADBAND = "M-50 -38Q0 -54 50 -38V-25Q0 -40 -50 -25Z"
 OFF_CENTRE = 4  # the features sit a little to the right, as the head is not quite square on
 
@@ -25,14 +26,16 @@ HAIRCUTS = {
     "parted": "M-48 6Q-58 -34 -42 -54Q-32 -82 10 -78Q44 -78 50 -52Q58 -30 48 6L41 -8L38 -34Q6 -24 -26 -42"
     "Q-32 -30 -40 -26L-42 -6Z",
     "quiff": "M-48 4Q-56 -36 -42 -54Q-38 -82 0 -86Q24 -90 40 -84L34 -78Q54 -76 54 -66L46 -58"
-    "Q56 -34 48 4L42 -8L38 -36Q4 -46 -36 -36L-42 -8Z",
+    "Q56 -34 48 4L42 -8L38 -36"
+    "Q4 -46 -36 -36L-42 -8Z",
     "spikes": "M-48 4L-54 -40L-62 -56L-44 -58L-46 -80L-26 -72L-18 -94L-2 -78L14 -96L22 -74L44 -84L42 -60L60 -58"
     "L53 -38L48 4L41 -10L38 -36L22 -32L12 -40L-4 -32L-16 -40L-38 -34L-41 -10Z",
     "mop": "M-50 22Q-70 14 -60 -10Q-68 -76 0 -78Q68 -76 60 -10Q70 14 50 22L42 -8L34 -32L24 -26L14 -44Q-2 -26 -20 -28"
     "L-16 -38Q-28 -26 -40 -22Z",
     "curls": _curls(),
     "crop": "M-48 2Q-54 -40 -38 -56Q0 -80 38 -56Q54 -40 48 2L42 -10L38 -36Q0 -46 -38 -36L-42 -10Z",
-    "flat_top": "M-48 2Q-54 -40 -52 -70Q-50 -86 -34 -87H34Q50 -86 52 -70Q54 -40 48 2L42 -10L38 -36Q0 -44 -38 -36L-42 -10Z",
+    "flat_top": "M-48 2Q-54 -40 -52 -70Q-50 -86 -34 -87H34Q50 -86 52 -70Q54 -40 48 2L42 -10L38 -36"
+    "Q0 -44 -38 -36L-42 -10Z",
     "locks": "M-52 34Q-68 36 -64 14Q-72 -78 0 -78Q72 -78 64 14Q68 36 52 34L43 -24Q36 -20 30 -32Q22 -20 14 -32"
     "Q4 -18 -4 -32Q-14 -20 -20 -32Q-30 -20 -34 -32L-43 -22Z",
 }
@@ -75,7 +78,7 @@ def _mouth(look, head):
 
 
 def bare_head(look, head):
-    ear = solid("M44 -2Q60 -10 58 10Q56 26 44 26Z", look.skin, stroke("M49 6q5 2 1 12", look.skin_shade, 3), line=LINE)
+    ear = solid(EAR, look.skin, stroke("M49 6q5 2 1 12", look.skin_shade, 3), line=LINE)
     stubble = path(BEARDS["full"], head.hair, opacity=0.34) if head.beard == "stubble" else ""
     haircut = HAIRCUTS.get(head.haircut)
     scalp = (
@@ -85,7 +88,8 @@ def bare_head(look, head):
     face = solid(FACE.format(chin=73 + 9 * head.mouth), look.skin, stubble, scalp, dark=look.skin_shade, lit=(-8, -3),
                  line=LINE)
     beard = solid(BEARDS[head.beard], head.hair, line=1.5, lit=(-7, -3)) if head.beard in BEARDS else ""
-    brow = path("M-13 3L-12 -4Q2 -9 13 -3L15 3Q2 -2 -13 3Z", mix(head.hair, "#24120c", 0.85 if look.skin_name == "black" else 0.55))
+    brow_colour = mix(head.hair, "#24120c", 0.85 if look.skin_name == "black" else 0.55)
+    brow = path("M-13 3L-12 -4Q2 -9 13 -3L15 3Q2 -2 -13 3Z", brow_colour)
     features = [
         both_sides(_eye(head), group(brow, x=21, y=-15 + max(0, head.frown) / 4, turn=-head.frown)),
         path("M2 6L10 24L0 29Z", look.skin_shade),
