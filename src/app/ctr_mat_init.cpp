@@ -1,5 +1,7 @@
 #include "app/ctr_mat_init.h"
 
+#include "career/progression/hall_of_fame.h"
+#include "career/teams/team_queue.h"
 #include "framework/boot/ctr_mat_os_paused.h"
 #include "framework/boot/randomize.h"
 #include "framework/events/ctr_mat_event_queue.h"
@@ -17,7 +19,9 @@ namespace kiv {
 
 void ctr_mat_init::on_create()
 {
+    scr_init_team_queue(world());
     create<ctr_mat_data>(world());
+    retire_if_career_finished(world());
 
     mat_randomize(world());
     create_controllers();
