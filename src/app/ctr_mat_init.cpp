@@ -14,12 +14,22 @@
 #include "framework/ui/transition.h"
 #include "framework/util/instances.h"
 #include "framework/util/profile.h"
+#include "services/achievements/achievements.h"
+#include "services/achievements/leaderboards.h"
+#include "services/ads/ctr_ads.h"
+#include "services/analytics/analytics.h"
+#include "services/purchases/ctr_mat_iap.h"
 
 namespace kiv {
 
 void ctr_mat_init::on_create()
 {
+    create<ctr_ads>(world());
+    start_ad_network(world());
+
     scr_init_team_queue(world());
+    sign_in_to_game_service(world());
+    create_achievements(world());
     create<ctr_mat_data>(world());
     retire_if_career_finished(world());
 
@@ -41,8 +51,10 @@ void ctr_mat_init::create_controllers()
     create<ctr_mat_event_queue>(world());
     create<ctr_pause>(world());
     create<ctr_mat_screenshake>(world());
+    create<ctr_analytics>(world());
     create<ctr_sound_queue>(world());
     create<ctr_mat_os_paused>(world());
+    create<ctr_mat_iap>(world());
 }
 
 void ctr_mat_init::place_window()

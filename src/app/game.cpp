@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/ad_panel.h"
 #include "app/rooms.h"
 #include "app/wiring.h"
 
@@ -33,15 +34,19 @@ void Game::frame()
 void Game::step()
 {
     if (platform_.messages.open())
-        message_box_.step(*world_);
-    else
-        world_->step();
+        return message_box_.step(*world_);
+    if (platform_.services.ad_on_screen())
+        platform_.input.withhold_pointer();
+    platform_.services.advance();
+    world_->step();
 }
 
 void Game::draw()
 {
     platform_.renderer.begin_frame(world_->view.area.size());
     world_->draw();
+    if (const std::optional<AdOnScreen> ad = platform_.services.ad_on_screen())
+        draw_ad_panel(world_->canvas(), world_->view.area.size(), *ad);
     message_box_.draw(*world_);
     platform_.renderer.end_frame();
 }

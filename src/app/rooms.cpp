@@ -2,6 +2,7 @@
 
 #include "app/ctr_mat_init.h"
 #include "framework/screen/obj_room_backdrop.h"
+#include "services/ads/obj_ad_transition.h"
 
 namespace kiv {
 namespace {
@@ -35,7 +36,7 @@ void build_room(World& world, Room room)
     case rm_main: return furnish<>(world);
     case rm_20_OB: return furnish<>(world);
 
-    case rm_ad_transition: return furnish<>(world);
+    case rm_ad_transition: return furnish<obj_ad_transition>(world);
     }
 }
 

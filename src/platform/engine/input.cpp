@@ -63,6 +63,7 @@ void Input::type(std::string_view text)
 void Input::begin_frame()
 {
     pressed_ = std::exchange(newly_pressed_, {});
+    withheld_ = withheld_ && pointer_.held;
     pointer_.pressed = pointer_.released = false;
     while (!reports_.empty() && !pointer_.pressed && !pointer_.released) {
         const auto [position, held] = reports_.front();

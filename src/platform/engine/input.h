@@ -41,7 +41,10 @@ public:
     /// Takes in what was reported. A tap quicker than a frame is spread over two, so that neither half is lost.
     void begin_frame();
 
-    const Pointer& pointer() const { return pointer_; }
+    /// Hides the pointer from this frame, and a touch that is under way from every frame until it has ended.
+    void withhold_pointer() { withheld_ = true; }
+
+    const Pointer& pointer() const { return withheld_ ? NO_POINTER : pointer_; }
     bool key_held(Key key) const { return held_[static_cast<std::size_t>(key)]; }
     bool key_pressed(Key key) const { return pressed_[static_cast<std::size_t>(key)]; }
 
@@ -55,7 +58,10 @@ private:
 
     PointerReport latest() const;
 
+    static constexpr Pointer NO_POINTER{};
+
     Pointer pointer_;
+    bool withheld_ = false;
     std::deque<PointerReport> reports_;
     std::bitset<256> held_;
     std::bitset<256> pressed_;

@@ -6,6 +6,7 @@
 #include "platform/engine/journal.h"
 #include "platform/engine/message_queue.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/services/services.h"
 #include "platform/engine/storage.h"
 #include "platform/engine/system.h"
 
@@ -22,6 +23,7 @@ struct Platform {
     Storage& storage;
     Journal& journal;
     MessageQueue& messages;
+    Services& services;
 };
 
 } // namespace kiv

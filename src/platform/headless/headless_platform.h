@@ -4,6 +4,7 @@
 #include "platform/headless/recording_journal.h"
 #include "platform/headless/recording_renderer.h"
 #include "platform/headless/silent_audio.h"
+#include "platform/standins/standins.h"
 
 #include <optional>
 
@@ -35,6 +36,7 @@ public:
     SilentAudio audio;
     Input input;
     MessageQueue messages{journal};
+    StandIns services;
 
 private:
     Device device() const override { return device_; }
