@@ -14,6 +14,7 @@
 #include "framework/ui/transition.h"
 #include "framework/util/instances.h"
 #include "framework/util/profile.h"
+#include "match/table/decks.h"
 #include "services/achievements/achievements.h"
 #include "services/achievements/leaderboards.h"
 #include "services/ads/ctr_ads.h"
@@ -27,6 +28,7 @@ void ctr_mat_init::on_create()
     create<ctr_ads>(world());
     start_ad_network(world());
 
+    scr_init_player_deck(world());
     scr_init_team_queue(world());
     sign_in_to_game_service(world());
     create_achievements(world());

@@ -2,6 +2,7 @@
 
 #include "app/ctr_mat_init.h"
 #include "framework/screen/obj_room_backdrop.h"
+#include "match/flow/ctr_game.h"
 #include "services/ads/obj_ad_transition.h"
 
 namespace kiv {
@@ -33,8 +34,8 @@ void build_room(World& world, Room room)
     case rm_game_mode: return furnish<>(world, "bg_menu");
     case rm_pregame: return furnish<>(world, "bg_menu");
 
-    case rm_main: return furnish<>(world);
-    case rm_20_OB: return furnish<>(world);
+    case rm_main: return furnish<ctr_game>(world);
+    case rm_20_OB: return furnish<ctr_game_20OB>(world);
 
     case rm_ad_transition: return furnish<obj_ad_transition>(world);
     }

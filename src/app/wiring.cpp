@@ -1,7 +1,8 @@
 #include "app/wiring.h"
 
 #include "career/career_signals.h"
-#include "framework/util/instances.h"
+#include "framework/events/generic_events.h"
+#include "match/flow/table_events.h"
 #include "services/achievements/achievements.h"
 #include "services/analytics/career_events.h"
 
@@ -15,11 +16,18 @@ void connect_career_to_services(World& world)
     career.new_series.connect([&world] { create<ana_made_it_to_series>(world); });
 }
 
+void connect_framework_to_match(World& world)
+{
+    world.state<eve_wait_object_not_exist::Signals>().activate_cards.connect(
+        [&world] { mat_event_create<eve_cards_activate_all>(world, 1, UNQUEUED); });
+}
+
 } // namespace
 
 void connect_layers(World& world)
 {
     connect_career_to_services(world);
+    connect_framework_to_match(world);
 }
 
 } // namespace kiv

@@ -50,8 +50,10 @@ struct Innings {
 
     Dismissal dismissal_method = DISMISSAL_NOT_OUT;
     bool playerRetired = false;
-    /// The end is on its way: nothing may change the result or play on.
+    /// The end is on its way, and no more is played.
     bool decided = false;
+    /// The challenge has its result.
+    bool judged = false;
     /// It has been added to the character's statistics.
     bool counted = false;
 };

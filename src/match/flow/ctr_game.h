@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/util/cached_image.h"
+#include "platform/engine/instance.h"
+
+namespace kiv {
+
+/// Starts the innings of its room and draws the ground, from the first over to the end of the summary.
+class par_match_controller : public Instance {
+protected:
+    /// For a child to call once it has settled the opponent and the challenge.
+    void start_innings();
+
+private:
+    void on_step() override;
+    void on_end_step() override;
+    void on_draw(Canvas& canvas) override;
+    void choose_ground();
+
+    Sprite sky;
+    Sprite pitch;
+    Sprite stadium;
+    CachedImage mySurface;
+};
+
+/// A career innings.
+class ctr_game final : public par_match_controller {
+    void on_create() override;
+};
+
+/// A 20 Rura Reda innings.
+class ctr_game_20OB final : public par_match_controller {
+    void on_create() override;
+};
+
+} // namespace kiv

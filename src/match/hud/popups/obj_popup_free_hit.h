@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/world.h"
+
+namespace kiv {
+
+class obj_popup_free_hit final : public Instance {
+public:
+    void close() {}
+
+private:
+    void on_create() override
+    {
+        after(10_frames, [this] { destroy(); });
+    }
+};
+
+} // namespace kiv

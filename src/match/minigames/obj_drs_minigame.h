@@ -1,0 +1,17 @@
+#pragma once
+
+#include "match/flow/roles.h"
+#include "platform/engine/world.h"
+
+namespace kiv {
+
+class obj_drs_minigame final : public Instance, public HoldsTable, public HoldsEnding {
+public:
+private:
+    void on_create() override
+    {
+        after(10_frames, [this] { destroy(); });
+    }
+};
+
+} // namespace kiv
