@@ -9,3 +9,8 @@ add_custom_command(
   DEPENDS ${asset_sources}
   COMMENT "Baking pictures and sounds")
 add_custom_target(kiv_assets ALL DEPENDS ${KIV_ASSET_DIR}/catalogue.txt)
+
+# The programs look for their assets beside themselves.
+if(NOT KIV_ASSET_DIR STREQUAL "${CMAKE_BINARY_DIR}/assets")
+  file(CREATE_LINK ${KIV_ASSET_DIR} ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
+endif()

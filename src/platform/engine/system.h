@@ -3,11 +3,23 @@
 #include "platform/engine/geometry.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kiv {
 
 enum class Device { desktop, android, ios };
+
+constexpr std::optional<Device> device_named(std::string_view name)
+{
+    if (name == "desktop")
+        return Device::desktop;
+    if (name == "android")
+        return Device::android;
+    if (name == "ios")
+        return Device::ios;
+    return std::nullopt;
+}
 
 /// The machine that the game runs on.
 class System {

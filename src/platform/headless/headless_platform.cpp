@@ -1,5 +1,7 @@
 #include "platform/headless/headless_platform.h"
 
+#include "platform/engine/links.h"
+
 namespace kiv {
 
 HeadlessPlatform::HeadlessPlatform(const Catalogue& catalogue, Storage& storage, const HeadlessOptions& options)
@@ -18,6 +20,12 @@ void HeadlessPlatform::set_background(bool away)
     in_background_ = away;
     if (away)
         renderer.lose_surfaces();
+}
+
+void HeadlessPlatform::open_url(std::string_view url)
+{
+    if (may_open(url))
+        journal.record(Journal::Kind::url, url);
 }
 
 } // namespace kiv

@@ -48,7 +48,7 @@ private:
     void set_window_size(Size size) override { window_ = size; }
     void set_window_position(Point) override {}
     void show_performance_overlay(bool) override {}
-    void open_url(std::string_view url) override { journal.record(Journal::Kind::url, url); }
+    void open_url(std::string_view url) override;
 
     Device device_;
     Size display_;

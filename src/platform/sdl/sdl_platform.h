@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/engine/platform.h"
+#include "platform/sdl/console_journal.h"
+#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/performance_overlay.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/window.h"
+
+namespace kiv {
+
+/// A real machine: a window, a sound card and a clock. A frame is take_events, the game's frame, present and sleep.
+class SdlPlatform {
+public:
+    /// Throws std::runtime_error when there is no display.
+    SdlPlatform(const Catalogue& catalogue, Storage& storage, Device device, const BuildSettings& settings = {});
+
+    const Platform& platform() const { return platform_; }
+
+    /// `view` is the part of the room on screen. False when the player has closed the game.
+    bool take_events(const Box& view);
+    void present();
+    /// Sleeps until the next frame is due.
+    void sleep();
+
+private:
+    void handle_system_event(const SDL_Event& event);
+    void set_background(bool away);
+
+    BuildSettings settings_;
+    ConsoleJournal journal_;
+    Window window_;
+    SdlRenderer renderer_;
+    std::unique_ptr<Audio> audio_;
+    Input input_;
+    SdlInput sdl_input_;
+    MessageQueue messages_{journal_};
+    PerformanceOverlay overlay_;
+    FrameClock::Clock::time_point frame_began_ = FrameClock::Clock::now();
+    FrameClock clock_{settings_.room_speed, frame_began_};
+    Size view_;
+    bool shown_ = false;
+    Platform platform_;
+};
+
+} // namespace kiv

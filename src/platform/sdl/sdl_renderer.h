@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/glyph_cache.h"
+#include "platform/sdl/picture_cache.h"
+
+namespace kiv {
+
+/// Draws with the graphics card. Its surfaces must not outlive it.
+class SdlRenderer final : public Renderer {
+public:
+    /// Throws std::runtime_error when the window cannot be drawn on.
+    SdlRenderer(SDL_Window& window, const Catalogue& catalogue, Journal& journal);
+
+    /// From the next frame on, draws that many pixels to a room unit, whatever the window's size.
+    void fix_density(double density) { fixed_density_ = density; }
+    /// Puts the frame in the window, between black bars if their shapes differ.
+    void present();
+    /// Where a point of the window is in the view; both count from their top left corners.
+    Point to_view(Point in_window) const;
+
+    void lose_surfaces();
+    /// For when the graphics card has forgotten everything.
+    void lose_textures();
+
+    const PictureCache& pictures() const { return pictures_; }
+    std::size_t texture_bytes() const { return pictures_.bytes() + glyphs_.bytes(); }
+    std::size_t batches() const { return frame_.batches(); }
+
+    void begin_frame(Size view) override;
+    void end_frame() override {}
+    void draw_image(const Picture& picture, int frame, const Box& part, const Brush& brush) override;
+    void fill_box(const Box& box, double radius, const Brush& brush) override;
+    void draw_text(std::string_view text, Font font, HAlign halign, VAlign valign, const Brush& brush) override;
+    std::unique_ptr<Surface> create_surface(Size size) override;
+    void begin_surface(Surface& surface) override;
+    void end_surface() override;
+    void draw_surface(const Surface& surface, const Brush& brush) override;
+    void release_textures() override { pictures_.release_idle(); }
+    bool save_png(const std::filesystem::path& file, const Box& area) override;
+
+private:
+    class TextureSurface;
+    struct OpenSurface {
+        TextureSurface* surface;
+        DrawList list;
+    };
+
+    DrawList& list() { return open_surfaces_.empty() ? frame_ : open_surfaces_.back().list; }
+    /// The brush with its transform led on to the pixels of the target.
+    Brush in_pixels(Brush brush) const;
+    void draw_mips(MipChain& mips, const Box& part, bool opaque, bool hard_edged, Brush brush);
+
+    SDL_Window& window_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> device_;
+    const Catalogue& catalogue_;
+    PictureCache pictures_;
+    GlyphCache glyphs_;
+    std::optional<double> fixed_density_;
+    /// Pixels to a room unit.
+    double density_ = 1;
+    SDL_Rect viewport_{};
+    DrawList frame_;
+    std::vector<OpenSurface> open_surfaces_;
+    /// Shared with the surfaces made since the last loss.
+    std::shared_ptr<bool> lost_ = std::make_shared<bool>(false);
+};
+
+} // namespace kiv

@@ -1,0 +1,81 @@
+#include "platform/sdl/texture.h"
+
+#include <bit>
+
+namespace kiv {
+namespace {
+
+constexpr int SMALLEST_TARGET = 16;
+constexpr std::size_t MOST_LEVELS = 5;
+
+/// SDL keeps a frame buffer, and with it the last texture, for every size of target that it has ever seen. So
+/// targets come in few sizes: the powers of two and those half way between.
+int stock_size(int needed)
+{
+    const int power = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(needed, SMALLEST_TARGET))));
+    return needed <= power * 3 / 4 ? power * 3 / 4 : power;
+}
+
+TexturePtr halved(SDL_Renderer& device, const Texture& whole)
+{
+    TexturePtr half = Texture::target(device, (whole.width + 1) / 2, (whole.height + 1) / 2);
+    start_drawing_on(device, *half);
+    const SDL_FRect over{0, 0, static_cast<float>(whole.width) / 2, static_cast<float>(whole.height) / 2};
+    SDL_SetTextureBlendMode(whole.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(&device, whole.get(), nullptr, &over);
+    return half;
+}
+
+} // namespace
+
+Texture::Texture(SDL_Renderer& device, SDL_TextureAccess access, int columns, int rows)
+    : width{columns}, height{rows}, texture_{SDL_CreateTexture(&device, PIXEL_FORMAT, access, columns, rows)}
+{
+    if (!texture_)
+        throw_sdl_error("cannot make a texture");
+    SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
+}
+
+TexturePtr Texture::from(SDL_Renderer& device, const Bitmap& bitmap)
+{
+    auto texture = std::make_shared<Texture>(device, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    texture->upload(bitmap, {0, 0});
+    return texture;
+}
+
+TexturePtr Texture::target(SDL_Renderer& device, int width, int height)
+{
+    return std::make_shared<Texture>(device, SDL_TEXTUREACCESS_TARGET, stock_size(width), stock_size(height));
+}
+
+void Texture::upload(const Bitmap& bitmap, SDL_Point corner)
+{
+    const SDL_Rect area{corner.x, corner.y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(get(), &area, bitmap.pixels.data(), bitmap.pitch());
+}
+
+void start_drawing_on(SDL_Renderer& device, const Texture& texture)
+{
+    SDL_SetRenderTarget(&device, texture.get());
+    SDL_SetRenderDrawColor(&device, 0, 0, 0, 0);
+    SDL_RenderClear(&device);
+}
+
+const MipChain::Level& MipChain::level_for(SDL_Renderer& device, double shown_density)
+{
+    std::size_t level = 0;
+    for (; level + 1 < MOST_LEVELS && levels_[level].density > shown_density * MOST_TEXELS; ++level)
+        if (level + 1 == levels_.size())
+            levels_.push_back({halved(device, *levels_[level].texture), levels_[level].density / 2});
+    return levels_[level];
+}
+
+std::size_t MipChain::bytes() const
+{
+    std::size_t sum = 0;
+    for (const Level& level : levels_)
+        sum += level.texture->bytes();
+    return sum;
+}
+
+} // namespace kiv
