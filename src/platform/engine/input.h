@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/geometry.h"
+#include "platform/engine/system.h"
 
 #include <bitset>
 #include <deque>
@@ -26,6 +26,9 @@ struct Keyboard {
     std::string text;
     /// Set by the game to show or hide the on-screen keyboard; cleared by the back end when the system hides it.
     bool visible = false;
+
+    /// A phone has no keys while its keyboard is hidden.
+    bool takes_text(Device device) const { return device == Device::desktop || visible; }
 };
 
 /// A back end reports input as it arrives; the game sees it frame by frame.

@@ -2,16 +2,19 @@
 
 #include "platform/headless/silent_audio.h"
 
+#include <span>
+
 namespace kiv {
 namespace {
 
+constexpr int SAMPLE_RATE = 44100;
 /// About 23 ms: short enough for the bat to crack on its frame.
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int ALL_CHANNELS = -1;
 
 } // namespace
 
-Samples load_samples(const std::filesystem::path& file)
+Recording Recording::load(const std::filesystem::path& file)
 {
     SDL_AudioSpec format{};
     Uint8* bytes = nullptr;
@@ -19,20 +22,21 @@ Samples load_samples(const std::filesystem::path& file)
     if (!SDL_LoadWAV(file.c_str(), &format, &bytes, &length))
         return {};
     const Owned<Uint8, SDL_FreeWAV> owner{bytes};
-    if (format.format != AUDIO_S16SYS || format.channels != 1 || format.freq != SdlAudio::SAMPLE_RATE)
+    if (format.format != AUDIO_S16SYS || format.channels != 1)
         return {};
     Samples samples(length / sizeof(std::int16_t));
     std::copy_n(bytes, samples.size() * sizeof(std::int16_t), reinterpret_cast<Uint8*>(samples.data()));
-    return samples;
+    return {std::move(samples), format.freq};
 }
 
-Samples resampled(std::span<const std::int16_t> samples, double pitch)
+Samples Recording::resampled(int device_rate, double pitch) const
 {
-    if (pitch == 1)
-        return {samples.begin(), samples.end()};
-    Samples played(static_cast<std::size_t>(static_cast<double>(samples.size()) / pitch));
+    const double stride = pitch * rate / device_rate;
+    if (stride == 1)
+        return samples;
+    Samples played(static_cast<std::size_t>(static_cast<double>(samples.size()) / stride));
     for (std::size_t i = 0; i < played.size(); ++i) {
-        const double at = static_cast<double>(i) * pitch;
+        const double at = static_cast<double>(i) * stride;
         const std::size_t before = std::min(static_cast<std::size_t>(at), samples.size() - 1);
         const std::size_t after = std::min(before + 1, samples.size() - 1);
         played[i] = static_cast<std::int16_t>(samples[before] + (samples[after] - samples[before]) * (at - std::floor(at)));
@@ -48,11 +52,11 @@ SdlAudio::SdlAudio(const Catalogue& catalogue, Journal& journal) : catalogue_{ca
     Mix_AllocateChannels(CHANNELS);
 }
 
-const Samples& SdlAudio::recording(Sound sound)
+const Recording& SdlAudio::recording(Sound sound)
 {
     const auto [found, is_new] = recordings_.try_emplace(std::string{sound.name});
     if (is_new)
-        found->second = load_samples(catalogue_.sound_file(sound.name));
+        found->second = Recording::load(catalogue_.sound_file(sound.name));
     return found->second;
 }
 
@@ -64,8 +68,8 @@ int SdlAudio::free_channel()
 
 void SdlAudio::play(Sound sound, double pitch)
 {
-    const Samples& samples = recording(sound);
-    if (samples.empty())
+    const Recording& source = recording(sound);
+    if (source.samples.empty())
         return journal_.record(Journal::Kind::missing, sound.name);
     journal_.record(Journal::Kind::sound, sound.name, pitch);
 
@@ -73,7 +77,7 @@ void SdlAudio::play(Sound sound, double pitch)
     Mix_HaltChannel(channel);
     Voice& voice = voices_[channel];
     voice.name = sound.name;
-    voice.samples = resampled(samples, std::clamp(pitch, 0.125, 8.0));
+    voice.samples = source.resampled(SAMPLE_RATE, std::clamp(pitch, 0.125, 8.0));
     voice.chunk = {0, reinterpret_cast<Uint8*>(voice.samples.data()),
                    static_cast<Uint32>(std::span{voice.samples}.size_bytes()), MIX_MAX_VOLUME};
     Mix_PlayChannel(channel, &voice.chunk, 0);

@@ -7,22 +7,23 @@
 
 #include <SDL_mixer.h>
 
-#include <span>
-
 namespace kiv {
 
 /// One channel, 16 bits.
 using Samples = std::vector<std::int16_t>;
 
-/// Empty when the file cannot be read.
-Samples load_samples(const std::filesystem::path& file);
-/// The sound played `pitch` times as fast.
-Samples resampled(std::span<const std::int16_t> samples, double pitch);
+struct Recording {
+    /// Without samples when the file cannot be read.
+    static Recording load(const std::filesystem::path& file);
+    /// For a device that plays `device_rate` samples a second, to sound `pitch` times as high and as fast.
+    Samples resampled(int device_rate, double pitch) const;
+
+    Samples samples;
+    int rate = 0;
+};
 
 class SdlAudio final : public Audio {
 public:
-    static constexpr int SAMPLE_RATE = 44100;
-
     /// Throws std::runtime_error when there is no sound device.
     SdlAudio(const Catalogue& catalogue, Journal& journal);
     ~SdlAudio() override { Mix_CloseAudio(); }
@@ -42,13 +43,13 @@ private:
         Mix_Chunk chunk{};
     };
 
-    const Samples& recording(Sound sound);
+    const Recording& recording(Sound sound);
     int free_channel();
 
     Subsystem subsystem_{SDL_INIT_AUDIO, "no sound device"};
     const Catalogue& catalogue_;
     Journal& journal_;
-    std::map<std::string, Samples, std::less<>> recordings_;
+    std::map<std::string, Recording, std::less<>> recordings_;
     std::array<Voice, CHANNELS> voices_;
 };
 

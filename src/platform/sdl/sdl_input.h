@@ -19,7 +19,7 @@ public:
     void update_keyboard(SDL_Window& window);
 
 private:
-    bool takes_text() const { return device_ == Device::desktop || input_.keyboard.visible; }
+    bool takes_text() const { return input_.keyboard.takes_text(device_); }
     void handle_key(const SDL_KeyboardEvent& event);
 
     Input& input_;

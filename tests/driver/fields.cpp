@@ -1,0 +1,59 @@
+#include "driver/fields.h"
+
+#include "framework/ui/button.h"
+
+namespace kiv {
+namespace {
+
+#define REPORT(member)                                                                                                 \
+    if constexpr (requires { object->member; })                                                                        \
+    entry[#member] = field(object->member)
+
+template <class Object>
+void report(Json& entry, const Instance& instance)
+{
+    const auto* object = dynamic_cast<const Object*>(&instance);
+    if (!object)
+        return;
+    REPORT(faceValue);
+    REPORT(special);
+    REPORT(selected);
+    REPORT(team);
+    REPORT(skin);
+    REPORT(challengeNumber);
+    REPORT(pack);
+    REPORT(tut);
+    REPORT(bowlerType);
+    REPORT(custom);
+    REPORT(custom2);
+}
+
+#undef REPORT
+
+/// Every class that has one of the fields, one to a line. A class stands for those derived from it too.
+constexpr void (*REPORTERS[])(Json&, const Instance&){
+    // The framework.
+    report<par_button>,
+
+    // The services.
+
+    // The table and the innings.
+
+    // Special cards and minigames.
+
+    // The HUD and the batsman.
+
+    // The start, profile and characters screens.
+
+    // The other screens.
+};
+
+} // namespace
+
+void add_fields(Json& entry, const Instance& instance)
+{
+    for (const auto reporter : REPORTERS)
+        reporter(entry, instance);
+}
+
+} // namespace kiv

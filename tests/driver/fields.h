@@ -1,0 +1,32 @@
+#pragma once
+
+#include "driver/json.h"
+#include "platform/engine/instance.h"
+
+namespace kiv {
+
+/// How the driver writes "none".
+inline constexpr int NONE = -4;
+
+/// An enumeration is written as its number, unless there is a `field_text` for it.
+template <class Value>
+Json field(const Value& value)
+{
+    if constexpr (requires { field_text(value); })
+        return field_text(value);
+    else if constexpr (std::is_convertible_v<Value, std::string_view>)
+        return std::string_view{value};
+    else if constexpr (std::is_enum_v<Value>)
+        return static_cast<int>(value);
+    else if constexpr (std::is_arithmetic_v<Value>)
+        return json_number(static_cast<double>(value));
+    else if constexpr (requires { value.name(); })
+        return value.name();
+    else
+        return value ? field(*value) : Json(NONE);
+}
+
+/// Adds whichever of the reported fields the instance has.
+void add_fields(Json& entry, const Instance& instance);
+
+} // namespace kiv
