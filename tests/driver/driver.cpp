@@ -137,9 +137,24 @@ Json Driver::foreground(Words& words)
     return done();
 }
 
-Json Driver::service(Words&)
+Json Driver::service(Words& words)
 {
-    throw BadInput{"there are no services"};
+    Outcomes& outcomes = host_.services.outcomes;
+    const std::string_view which = words.next();
+    const std::string_view outcome = words.last();
+    if (which == "network")
+        outcomes.network = one_of<bool>(outcome, {{"on", true}, {"off", false}});
+    else if (which == "purchase")
+        outcomes.purchase = one_of<PurchaseOutcome>(
+            outcome,
+            {{"ok", PurchaseOutcome::ok}, {"cancel", PurchaseOutcome::cancel}, {"fail", PurchaseOutcome::fail}});
+    else if (which == "video")
+        outcomes.video = one_of<VideoOutcome>(
+            outcome,
+            {{"complete", VideoOutcome::complete}, {"close", VideoOutcome::close}, {"fail", VideoOutcome::fail}});
+    else
+        throw BadInput{fmt::format("there is no service '{}'", which)};
+    return done();
 }
 
 Json Driver::look(Words& words)

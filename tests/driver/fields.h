@@ -1,19 +1,22 @@
 #pragma once
 
+#include "career/bowlers/bowlers.h"
 #include "driver/json.h"
-#include "platform/engine/instance.h"
+#include "services/purchases/packs.h"
 
 namespace kiv {
 
 /// How the driver writes "none".
 inline constexpr int NONE = -4;
 
-/// An enumeration is written as its number, unless there is a `field_text` for it.
+/// An enumeration is written as its number, but a kind of bowler and a pack as their names.
 template <class Value>
 Json field(const Value& value)
 {
-    if constexpr (requires { field_text(value); })
-        return field_text(value);
+    if constexpr (std::is_same_v<Value, BowlerType>)
+        return bowler_type_name(value);
+    else if constexpr (std::is_same_v<Value, Pack>)
+        return pack_word(value);
     else if constexpr (std::is_convertible_v<Value, std::string_view>)
         return std::string_view{value};
     else if constexpr (std::is_enum_v<Value>)

@@ -8,7 +8,8 @@
 namespace kiv {
 namespace {
 
-constexpr const char* USAGE = R"(usage: kiv-drive --storage DIR [--seed N] [--device desktop|android|ios] [--display WxH]
+constexpr const char* USAGE =
+    R"(usage: kiv-drive --storage DIR [--seed N] [--device desktop|android|ios] [--display WxH]
                  [--fps 60|30] [--profile production|development|debug]
 
 Reads one command a line, and answers each with a line of JSON:

@@ -173,7 +173,8 @@ void DrawList::submit(SDL_Renderer& device) const
             SDL_SetTextureBlendMode(texture, mode);
         else
             SDL_SetRenderDrawBlendMode(&device, mode);
-        SDL_RenderGeometry(&device, texture, &vertices_[batch.first_vertex], batch.vertices, &indices_[batch.first_index], batch.indices);
+        SDL_RenderGeometry(&device, texture, &vertices_[batch.first_vertex], batch.vertices,
+                           &indices_[batch.first_index], batch.indices);
     }
 }
 

@@ -14,8 +14,8 @@ Subsystem video_without_display()
 } // namespace
 
 Offscreen::Offscreen(const Catalogue& catalogue, Journal& journal)
-    : video_{video_without_display()},
-      window_{checked(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL), "cannot draw off screen")},
+    : video_{video_without_display()}, window_{checked(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL),
+                                                       "cannot draw off screen")},
       renderer_{*window_, catalogue, journal}
 {
     renderer_.fix_density(1);

@@ -39,7 +39,8 @@ Samples Recording::resampled(int device_rate, double pitch) const
         const double at = static_cast<double>(i) * stride;
         const std::size_t before = std::min(static_cast<std::size_t>(at), samples.size() - 1);
         const std::size_t after = std::min(before + 1, samples.size() - 1);
-        played[i] = static_cast<std::int16_t>(samples[before] + (samples[after] - samples[before]) * (at - std::floor(at)));
+        played[i] =
+            static_cast<std::int16_t>(samples[before] + (samples[after] - samples[before]) * (at - std::floor(at)));
     }
     return played;
 }

@@ -10,7 +10,8 @@ namespace kiv {
 SdlPlatform::SdlPlatform(const Catalogue& catalogue, Storage& storage, Device device, const BuildSettings& settings)
     : settings_{settings}, window_{device, catalogue, journal_}, renderer_{window_.get(), catalogue, journal_},
       audio_{open_audio(catalogue, journal_)}, sdl_input_{input_, device},
-      platform_{settings_, catalogue, window_, renderer_, *audio_, input_, storage, journal_, messages_}
+      services_{device, storage, journal_, messages_}, platform_{settings_, catalogue, window_,  renderer_, *audio_,
+                                                                 input_,    storage,   journal_, messages_, services_}
 {
 }
 

@@ -6,6 +6,7 @@
 #include "platform/sdl/performance_overlay.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/window.h"
+#include "platform/standins/standins.h"
 
 namespace kiv {
 
@@ -35,6 +36,7 @@ private:
     Input input_;
     SdlInput sdl_input_;
     MessageQueue messages_{journal_};
+    StandIns services_;
     PerformanceOverlay overlay_;
     FrameClock::Clock::time_point frame_began_ = FrameClock::Clock::now();
     FrameClock clock_{settings_.room_speed, frame_began_};

@@ -58,8 +58,8 @@ private:
 };
 
 SdlRenderer::SdlRenderer(SDL_Window& window, const Catalogue& catalogue, Journal& journal)
-    : window_{window}, device_{open_device(window)}, catalogue_{catalogue}, pictures_{*device_, catalogue, journal},
-      glyphs_{*device_, catalogue}
+    : window_{window}, device_{open_device(window)},
+      catalogue_{catalogue}, pictures_{*device_, catalogue, journal}, glyphs_{*device_, catalogue}
 {
 }
 
@@ -118,7 +118,8 @@ void SdlRenderer::lose_textures()
 
 Brush SdlRenderer::in_pixels(Brush brush) const
 {
-    brush.transform = scaling(open_surfaces_.empty() ? density_ : open_surfaces_.back().surface->density) * brush.transform;
+    brush.transform =
+        scaling(open_surfaces_.empty() ? density_ : open_surfaces_.back().surface->density) * brush.transform;
     return brush;
 }
 
@@ -184,9 +185,9 @@ void SdlRenderer::end_surface()
     TextureSurface& surface = *open_surfaces_.back().surface;
     // A list that still waits to draw the old content keeps the old texture.
     const bool reusable = surface.mips && surface.mips->finest().texture.use_count() == 1;
-    const TexturePtr texture = reusable
-                                   ? surface.mips->finest().texture
-                                   : Texture::target(*device_, whole(surface.pixels.width), whole(surface.pixels.height));
+    const TexturePtr texture =
+        reusable ? surface.mips->finest().texture
+                 : Texture::target(*device_, whole(surface.pixels.width), whole(surface.pixels.height));
     start_drawing_on(*device_, *texture);
     const SDL_Rect used{0, 0, whole(surface.pixels.width), whole(surface.pixels.height)};
     SDL_RenderSetViewport(device_.get(), &used);
