@@ -92,9 +92,11 @@ void DrawList::start_shape(const TexturePtr& texture, bool blended, const Box& b
 
 void DrawList::add_vertex(Point at, const Transform& transform, SDL_Color color)
 {
-    const Texture* texture = batches_.back().texture.get();
-    vertices_.push_back({narrow(transform(at)), color,
-                         texture ? narrow({at.x / texture->width, at.y / texture->height}) : SDL_FPoint{}});
+    Point texel;
+    // SDL refuses a whole batch for one vertex outside its texture.
+    if (const TexturePtr& texture = batches_.back().texture)
+        texel = {std::clamp(at.x / texture->width, 0.0, 1.0), std::clamp(at.y / texture->height, 0.0, 1.0)};
+    vertices_.push_back({narrow(transform(at)), color, narrow(texel)});
     ++batches_.back().vertices;
 }
 
