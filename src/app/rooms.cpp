@@ -3,6 +3,8 @@
 #include "app/ctr_mat_init.h"
 #include "framework/screen/obj_room_backdrop.h"
 #include "match/flow/ctr_game.h"
+#include "screens/modes/ctr_game_mode.h"
+#include "screens/pregame/menu_pregame.h"
 #include "services/ads/obj_ad_transition.h"
 
 namespace kiv {
@@ -31,8 +33,8 @@ void build_room(World& world, Room room)
 
     case rm_options: return furnish<>(world, "bg_menu");
 
-    case rm_game_mode: return furnish<>(world, "bg_menu");
-    case rm_pregame: return furnish<>(world, "bg_menu");
+    case rm_game_mode: return furnish<ctr_game_mode>(world, "bg_menu");
+    case rm_pregame: return furnish<menu_pregame>(world, "bg_menu");
 
     case rm_main: return furnish<ctr_game>(world);
     case rm_20_OB: return furnish<ctr_game_20OB>(world);

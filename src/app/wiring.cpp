@@ -2,7 +2,10 @@
 
 #include "career/career_signals.h"
 #include "framework/events/generic_events.h"
+#include "framework/util/instances.h"
 #include "match/flow/table_events.h"
+#include "screens/pregame/text_pregame_series_number.h"
+#include "screens/store/unopened_packs.h"
 #include "services/achievements/achievements.h"
 #include "services/analytics/career_events.h"
 
@@ -22,12 +25,23 @@ void connect_framework_to_match(World& world)
         [&world] { mat_event_create<eve_cards_activate_all>(world, 1, UNQUEUED); });
 }
 
+void connect_pregame_and_store(World& world)
+{
+    world.state<CareerSignals>().series_set_up.connect([&world] {
+        for (text_pregame_series_number& title : world.all<text_pregame_series_number>())
+            title.update();
+    });
+    world.state<PurchaseSignals>().pack_granted.connect(
+        [&world](const GrantedPack& pack) { receive_pack(world, pack); });
+}
+
 } // namespace
 
 void connect_layers(World& world)
 {
     connect_career_to_services(world);
     connect_framework_to_match(world);
+    connect_pregame_and_store(world);
 }
 
 } // namespace kiv
