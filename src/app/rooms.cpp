@@ -3,8 +3,12 @@
 #include "app/ctr_mat_init.h"
 #include "framework/screen/obj_room_backdrop.h"
 #include "match/flow/ctr_game.h"
+#include "screens/characters/menu_characters.h"
 #include "screens/modes/ctr_game_mode.h"
 #include "screens/pregame/menu_pregame.h"
+#include "screens/profile/menu_profile_create.h"
+#include "screens/start/menu_start_screen.h"
+#include "screens/start/obj_splash.h"
 #include "services/ads/obj_ad_transition.h"
 
 namespace kiv {
@@ -26,10 +30,10 @@ void build_room(World& world, Room room)
     switch (room) {
     case rm_init: return furnish<ctr_mat_init>(world);
 
-    case rm_splash: return furnish<>(world);
-    case rm_startscreen: return furnish<>(world, "bg_start");
-    case rm_profile_create: return furnish<>(world, "bg_menu");
-    case rm_characters: return furnish<>(world, "bg_menu");
+    case rm_splash: return furnish<obj_splash>(world);
+    case rm_startscreen: return furnish<menu_start_screen>(world, "bg_start");
+    case rm_profile_create: return furnish<menu_profile_create>(world, "bg_menu");
+    case rm_characters: return furnish<menu_characters>(world, "bg_menu");
 
     case rm_options: return furnish<>(world, "bg_menu");
 
