@@ -1,6 +1,8 @@
 #include "driver/fields.h"
 
 #include "framework/ui/button.h"
+#include "screens/profile/btn_char_skin.h"
+#include "screens/profile/flag_strip.h"
 
 namespace kiv {
 namespace {
@@ -44,6 +46,7 @@ constexpr void (*REPORTERS[])(Json&, const Instance&){
     // The HUD and the batsman.
 
     // The start, profile and characters screens.
+    report<btn_char_skin>, report<obj_flag_scroll>,
 
     // The other screens.
 };

@@ -20,6 +20,7 @@ constexpr double NAME_FOOT = NAME_STRIP.bottom - 30;
 constexpr double LONGEST_WRITTEN_NAME = 1070;
 
 constexpr Box LEVEL_BAR{235, 744, 835, 800};
+constexpr double BAR_BACKING = 6;
 constexpr double BAR_FILL_INSET = 10;
 constexpr double BAR_CAPTION_Y = 832;
 
@@ -74,6 +75,8 @@ void paint_experience(Canvas& canvas, const SaveStore& save, Section section, co
     const double needed = scr_get_xp_needed(scr_get_player_level(save, section));
     const double earned = std::clamp(scr_get_player_xp(save, section) / needed, 0.0, 1.0);
     const SpriteStyle tint{.color = colours.outline};
+    // The bar is see-through and lies across the batsman, whose shirt may be of its very colour.
+    canvas.fill_round_rect(LEVEL_BAR.inset(-BAR_BACKING), LEVEL_BAR.height() / 2 + BAR_BACKING, colours.fill);
     canvas.draw_sprite("spr_level_bar_outline", LEVEL_BAR.left, LEVEL_BAR.top, tint);
     draw_sprite_filled(canvas, "spr_level_bar_fill", LEVEL_BAR.left + BAR_FILL_INSET, LEVEL_BAR.top + BAR_FILL_INSET,
                        earned, tint);

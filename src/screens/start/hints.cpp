@@ -11,7 +11,7 @@ constexpr Hint HINTS[] = {
     {"You cannot be given out on a free hit,#so use it to turn over cards you have not seen yet."},
     {"Against fast bowlers, turn your second card before#the confidence bar runs out, or you face an appeal.",
      "spr_hint_conf_bar"},
-    {"Against spinners, turn your second card#while the marker is inside the                      ",
+    {"Against spinners, turn your second card#while the white marker is inside the                   ",
      "spr_hint_spin_bar", "sweet spot."},
     {"The first two overs never hold a RUN OUT card."},
     {"A miss is never wasted: the cards stay where they are#for the rest of the over, so remember what you saw."},
