@@ -1,8 +1,11 @@
 #include "driver/fields.h"
 
 #include "framework/ui/button.h"
+#include "screens/pregame/challenge_tiles.h"
+#include "screens/pregame/picker.h"
 #include "screens/profile/btn_char_skin.h"
 #include "screens/profile/flag_strip.h"
+#include "screens/store/menu_iap_store.h"
 
 namespace kiv {
 namespace {
@@ -46,9 +49,14 @@ constexpr void (*REPORTERS[])(Json&, const Instance&){
     // The HUD and the batsman.
 
     // The start, profile and characters screens.
-    report<btn_char_skin>, report<obj_flag_scroll>,
+    report<btn_char_skin>,
+    report<obj_flag_scroll>,
 
     // The other screens.
+    report<btn_challenge_card>,
+    report<obj_challenge_already_complete>,
+    report<obj_card_special_scroll>,
+    report<btn_iap_buy_pack>,
 };
 
 } // namespace

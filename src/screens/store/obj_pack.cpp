@@ -6,8 +6,9 @@
 namespace kiv {
 namespace {
 
-constexpr Box SPARK_SOURCE = Box::at({X1, Y1}, {100, 100});
-constexpr int SPARKS_A_FRAME = 9;
+/// Spread wide and thin: the sparks are opaque, and any thicker they hide the pack.
+constexpr Box SPARK_SOURCE{X1, Y1, X2, Y2};
+constexpr int SPARKS_A_FRAME = 1;
 
 constexpr double TILT = 4;
 constexpr Seconds SWING = 0.05s;
