@@ -18,10 +18,10 @@ for name, length in TAB_LENGTHS.items():
     add_picture(name, length, TAB_HEIGHT, draw, TOP_LEFT)
 
 
-@picture("spr_hud_info_bar", 480, 116, origin=at(458, 16))
+@picture("spr_hud_info_bar", 414, 116, origin=at(398, 16))
 def info_bar():
     """Behind "this over" and "run rate"; the origin is the first line's top right corner."""
-    return svg.rect(0, 0, 480, 116, TAB_COLOUR, 30, opacity=0.4) + svg.stroke("M24 58H456", WHITE, 2, opacity=0.2)
+    return svg.rect(0, 0, 414, 116, TAB_COLOUR, 30, opacity=0.4) + svg.stroke("M22 58H392", WHITE, 2, opacity=0.2)
 
 
 def appeal_ball(leather, seam):

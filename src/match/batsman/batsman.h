@@ -4,15 +4,14 @@
 
 namespace kiv {
 
-inline void create_batsman(World&) {}
-inline void scr_player_anim_reset(World&) {}
-inline bool scr_player_anim_at_idle(World&)
-{
-    return true;
-}
+void create_batsman(World& world);
+/// Back to his stance, even in the middle of a shot.
+void scr_player_anim_reset(World& world);
+/// False while he plays a shot or holds its end.
+bool scr_player_anim_at_idle(World& world);
 /// A shot that suits the runs; none for 0.
-inline void play_shot(World&, int) {}
+void play_shot(World& world, int runs);
 /// A milestone has its own commentary, so the shot that brought it up goes without.
-inline void hold_back_shot_commentary(World&) {}
+void hold_back_shot_commentary(World& world);
 
 } // namespace kiv

@@ -3,7 +3,6 @@
 #include "career/innings.h"
 #include "match/flow/challenge_check.h"
 #include "match/flow/table_events.h"
-#include "match/hud/hud.h"
 #include "match/hud/popups/obj_popup_howzat.h"
 #include "match/hud/popups/obj_popup_over_bowled.h"
 #include "match/meters/meter_events.h"
@@ -31,7 +30,6 @@ void eve_second_tick::on_fire()
     if (waiting_for_table || world().exists<obj_popup_over_bowled>())
         return after(2_frames, [this] { on_fire(); });
     --innings(world()).challengeSeconds;
-    update_time_left(world());
     if (time_is_up(world()))
         call_time();
     destroy();

@@ -5,15 +5,14 @@
 namespace kiv {
 
 /// The buttons, texts and tabs around the table.
-inline void create_hud(World&) {}
+void create_hud(World& world);
 
 // The HUD reads the score book itself; these tell it when.
-inline void update_balls_left(World&) {}
-inline void update_appeal_icons(World&) {}
-inline void update_time_left(World&) {}
+void update_balls_left(World& world);
+void update_appeal_icons(World& world);
 /// The two texts that take turns: overs, and balls left.
-inline void redraw_ball_count(World&) {}
+void redraw_ball_count(World& world);
 /// This over's balls and the run rate.
-inline void redraw_info_texts(World&) {}
+void redraw_info_texts(World& world);
 
 } // namespace kiv

@@ -1,18 +1,22 @@
 #pragma once
 
-#include "platform/engine/world.h"
+#include "match/hud/popups/par_popup.h"
 
 namespace kiv {
 
-class obj_popup_tap_shuffle final : public Instance {
+/// Prompts a player who has studied the deal for a while.
+class obj_popup_tap_shuffle final : public par_popup {
 public:
-    void close() {}
+    obj_popup_tap_shuffle() : par_popup{{707, 829, 0.4}} {}
+
+    void close();
 
 private:
-    void on_create() override
-    {
-        after(10_frames, [this] { destroy(); });
-    }
+    void on_create() override { show_when_clear(); }
+    void show_when_clear();
+
+    Handle<obj_tweener> tTap;
+    Timer retry_{*this, [this] { show_when_clear(); }};
 };
 
 } // namespace kiv
