@@ -5,6 +5,9 @@
 
 namespace kiv {
 
+par_event::par_event() = default;
+par_event::~par_event() = default;
+
 void par_event::on_create()
 {
     visible = false;
@@ -28,6 +31,14 @@ void par_event::mat_event_fire()
 {
     delay_timer_.cancel();
     on_fire();
+}
+
+EventQueue::EventQueue() = default;
+EventQueue::~EventQueue() = default;
+
+void EventQueue::clear()
+{
+    eventQueue.clear();
 }
 
 void EventQueue::add(par_event& event, double delay, Queueing queueing)

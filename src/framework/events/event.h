@@ -14,6 +14,9 @@ inline constexpr Queueing UNQUEUED = Queueing::unqueued;
 /// when it is kicked, which an event does by being created while no other event lives.
 class par_event : public Instance {
 public:
+    par_event();
+    ~par_event() override;
+
     bool queued() const { return queued_; }
     /// True once it has fired.
     bool timer_ended = false;
@@ -41,11 +44,14 @@ private:
 /// The queued events that have not started yet, oldest first.
 class EventQueue {
 public:
+    EventQueue();
+    ~EventQueue();
+
     /// Gives a new event its delay, and queues or starts it.
     void add(par_event& event, double delay, Queueing queueing);
     void insert(par_event& event, double delay, std::size_t position);
     void start_next();
-    void clear() { eventQueue.clear(); }
+    void clear();
 
     const std::deque<Handle<par_event>>& waiting() const { return eventQueue; }
     bool is_waiting(const par_event& event) const;

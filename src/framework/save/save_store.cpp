@@ -18,6 +18,13 @@ T get(const SaveStore& save, Section section, const SaveKey& key, const T& fallb
 
 SaveStore::SaveStore(World& world) : world_{world}, keys_{persisted_keys(world.platform().system.can_vibrate())} {}
 
+SaveStore::~SaveStore() = default;
+
+void SaveStore::set(Section section, const SaveKey& key, SaveValue value)
+{
+    DATA[section][key.text] = std::move(value);
+}
+
 const SaveValue* SaveStore::find(Section section, const SaveKey& key, const SaveValue& fallback) const
 {
     const auto found = DATA[section].find(key.text);

@@ -31,10 +31,11 @@ struct SaveKey {
 class SaveStore {
 public:
     explicit SaveStore(World& world);
+    ~SaveStore();
 
     /// Null, with a line in the log, when nothing is stored.
     const SaveValue* find(Section section, const SaveKey& key, const SaveValue& fallback) const;
-    void set(Section section, const SaveKey& key, SaveValue value) { DATA[section][key.text] = std::move(value); }
+    void set(Section section, const SaveKey& key, SaveValue value);
     void run_pass();
     void delete_file();
 

@@ -10,6 +10,13 @@ enum ImageFrame { FRAME_AT_REST, FRAME_POINTER_OVER, FRAME_PRESSED };
 
 } // namespace
 
+par_button::par_button()
+{
+    depth = -500;
+}
+
+par_button::~par_button() = default;
+
 void par_button::on_create()
 {
     if (use_tweening)

@@ -16,7 +16,8 @@ public:
         Frames delay{};
     };
 
-    par_button() { depth = -500; }
+    par_button();
+    ~par_button() override;
 
     /// Drawn over the picture when not empty.
     std::string text_string;

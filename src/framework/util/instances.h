@@ -16,7 +16,7 @@ T& create(World& world, Args&&... args)
 /// Opens a singleton's creation: `if (!force_one_instance(*this)) return;` A second one is destroyed.
 [[nodiscard]] inline bool force_one_instance(Instance& newcomer)
 {
-    if (std::ranges::distance(newcomer.world().all(newcomer.type())) > 1)
+    if (newcomer.world().count(newcomer.type()) > 1)
         newcomer.destroy();
     return newcomer.alive();
 }

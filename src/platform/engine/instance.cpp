@@ -14,6 +14,9 @@ void Timer::arm(Duration wait)
     due_ = owner_.schedule(wait);
 }
 
+Instance::Instance() = default;
+Instance::~Instance() = default;
+
 std::shared_ptr<const bool> Instance::life() const
 {
     if (!life_)

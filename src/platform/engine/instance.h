@@ -18,9 +18,9 @@ using Depth = std::int64_t;
 /// Something that lives in a room. Made by World::create; the world is there from on_create on, not in a constructor.
 class Instance {
 public:
-    Instance() = default;
+    Instance();
     Instance(const Instance&) = delete;
-    virtual ~Instance() = default;
+    virtual ~Instance();
 
     double x = 0;
     double y = 0;

@@ -12,9 +12,22 @@ World::World(const Platform& platform, RoomBuilder build_room)
 {
 }
 
-void World::adopt(std::unique_ptr<Instance> made, const ObjectType& type, double x, double y)
+World::~World() = default;
+
+void World::keep_record(const void* key, void* record, void (*free)(void*))
 {
-    Instance& instance = *instances_.emplace_back(std::move(made));
+    state_[key].reset(record, free);
+}
+
+void* World::find_record(const void* key) const
+{
+    const auto found = state_.find(key);
+    return found != state_.end() ? found->second.get() : nullptr;
+}
+
+void World::adopt(Instance* made, const ObjectType& type, double x, double y)
+{
+    Instance& instance = *instances_.emplace_back(made);
     instance.world_ = this;
     instance.type_ = &type;
     instance.x = instance.xstart = x;
@@ -33,6 +46,11 @@ const std::vector<Instance*>& World::instances_of(const ObjectType& type)
             if (type.includes(*instance))
                 entry->second.push_back(instance.get());
     return entry->second;
+}
+
+int World::count(const ObjectType& type)
+{
+    return static_cast<int>(std::ranges::distance(all(type)));
 }
 
 void World::destroy(const ObjectType& type)

@@ -43,6 +43,7 @@ public:
 
     World(const Platform& platform, RoomBuilder build_room);
     World(const World&) = delete;
+    ~World();
 
     const Platform& platform() const { return platform_; }
     Device device() const { return platform_.system.device(); }
@@ -60,10 +61,9 @@ public:
     template <class T, class... Args>
     T& create(double x, double y, Args&&... args)
     {
-        auto made = std::make_unique<T>(std::forward<Args>(args)...);
-        T& instance = *made;
-        adopt(std::move(made), object<T>, x, y);
-        return instance;
+        T* made = new T(std::forward<Args>(args)...);
+        adopt(made, object<T>, x, y);
+        return *made;
     }
 
     // Queries find awake instances of a class, of the classes derived from it, or of an interface.
@@ -85,8 +85,9 @@ public:
     template <class T>
     int count()
     {
-        return static_cast<int>(std::ranges::distance(all<T>()));
+        return count(object<T>);
     }
+    int count(const ObjectType& type);
 
     /// True when there is an instance of any of the classes.
     template <class... T>
@@ -145,7 +146,12 @@ private:
         const ParticleSystem* particles;
     };
 
-    void adopt(std::unique_ptr<Instance> made, const ObjectType& type, double x, double y);
+    // These two take ownership. They are given plain pointers because a smart pointer for each class, made in every
+    // file that creates one, was much of the time that the game took to compile.
+    void adopt(Instance* made, const ObjectType& type, double x, double y);
+    void keep_record(const void* key, void* record, void (*free)(void*));
+
+    void* find_record(const void* key) const;
     const std::vector<Instance*>& instances_of(const ObjectType& type);
     void run(void (Instance::*handler)());
     void send_pointer_events();
@@ -187,14 +193,15 @@ template <class T>
 T& World::state()
 {
     static constexpr char KEY{};
-    std::shared_ptr<void>& record = state_[&KEY];
+    void* record = find_record(&KEY);
     if (!record) {
         if constexpr (std::is_constructible_v<T, World&> && !std::is_aggregate_v<T>)
-            record = std::make_shared<T>(*this);
+            record = new T(*this);
         else
-            record = std::make_shared<T>();
+            record = new T();
+        keep_record(&KEY, record, [](void* kept) { delete static_cast<T*>(kept); });
     }
-    return *static_cast<T*>(record.get());
+    return *static_cast<T*>(record);
 }
 
 } // namespace kiv
