@@ -97,7 +97,9 @@ SeriesType seriesType(const SaveStore& save)
 void scr_challenges_set(World& world)
 {
     SaveStore& save = save_store(world);
-    const auto fixed_opponent = series_number(save) == 1 ? std::optional{set_tutorial_opponent(save)} : std::nullopt;
+    // The first series is always against the tutorial's side; it is picked (and saved) before any deal.
+    const bool tutorial_series = series_number(save) == 1;
+    const Team tutorial_opponent = tutorial_series ? set_tutorial_opponent(save) : TEAM_AUSTRALIA;
     current_innings(world).challengeCurrent = 0;
     scr_team_queue_remove_player_team(world);
 
@@ -109,7 +111,7 @@ void scr_challenges_set(World& world)
             mat_dataset_inc(save, SECTION_SERIES, SERIES_NUMBER, 1);
     }
     if (needs_series)
-        deal_series(world, fixed_opponent ? Opponents{*fixed_opponent, *fixed_opponent} : draw_opponents(world));
+        deal_series(world, tutorial_series ? Opponents{tutorial_opponent, tutorial_opponent} : draw_opponents(world));
 
     if (seriesType(save) == SERIESTYPE_ONE_OPPONENT)
         current_innings(world).team = scr_challenge_get(save, 1).team;
