@@ -1,6 +1,8 @@
 #include "driver/fields.h"
 
 #include "framework/ui/button.h"
+#include "match/meters/obj_ui_meter.h"
+#include "match/table/card.h"
 #include "screens/pregame/challenge_tiles.h"
 #include "screens/pregame/picker.h"
 #include "screens/profile/btn_char_skin.h"
@@ -43,6 +45,8 @@ constexpr void (*REPORTERS[])(Json&, const Instance&){
     // The services.
 
     // The table and the innings.
+    report<obj_card>,
+    report<obj_ui_meter>,
 
     // Special cards and minigames.
 
