@@ -38,8 +38,9 @@ def bake(folder, fingerprints, output):
             content, make = recipe.fingerprint, recipe.make
         else:
             document = svg.document(recipe.width, recipe.height, recipe.body(frame))
-            content = f"{recipe.density} {document}"
-            make = partial(render, document, recipe.width * recipe.density, recipe.height * recipe.density)
+            content = f"{recipe.density} {recipe.palette} {document}"
+            make = partial(render, document, recipe.width * recipe.density, recipe.height * recipe.density,
+                           palette=recipe.palette)
         fingerprint = hashlib.sha1(content.encode()).hexdigest()
         stale = fingerprints.get(file) != fingerprint or not (folder / file).exists()
         if stale:

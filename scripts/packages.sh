@@ -5,7 +5,7 @@ KIV_PACKAGES=(
     cmake ninja-build g++ python3 pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl1-mesa-dri
     libfmt-dev libutfcpp-dev libsimpleini-dev
-    librsvg2-bin sox flite fontconfig fonts-roboto-unhinted
+    librsvg2-bin pngquant sox flite fontconfig fonts-roboto-unhinted
     libgtest-dev libgmock-dev nlohmann-json3-dev clang-format
 )
 # Only the tests need these: the real window is clicked through under a virtual display.

@@ -34,6 +34,7 @@ class Picture:
     density: float
     draw: Callable
     source: Path
+    palette: bool = False
 
     def body(self, frame=0):
         return self.draw(frame) if self.frames > 1 else self.draw()
@@ -94,13 +95,15 @@ def _units(origin, width, height):
     return tuple(origin) if isinstance(origin, at) else (origin[0] * width, origin[1] * height)
 
 
-def add_picture(name, width, height, draw, origin=CENTRE, frames=1, density=1.0):
+def add_picture(name, width, height, draw, origin=CENTRE, frames=1, density=1.0, palette=False):
     """Declares a picture of width by height room units, baked at `density` pixels a unit.
 
-    `draw` returns the SVG elements; it is given the frame's number when there are several."""
+    `draw` returns the SVG elements; it is given the frame's number when there are several. A `palette`
+    picture is stored with a palette of its own colours: for large opaque scenery, which it makes about
+    half the size without a visible change."""
     _claim(name)
     origin = _units(origin, width, height)
-    pictures[name] = Picture(name, width, height, origin, frames, density, draw, _recipe_file())
+    pictures[name] = Picture(name, width, height, origin, frames, density, draw, _recipe_file(), palette)
 
 
 def picture(name, width, height, **options):

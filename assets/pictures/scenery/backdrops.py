@@ -19,7 +19,7 @@ GOLD = "#ffd66b"
 
 
 def backdrop(name, density=0.75):
-    return picture(name, ROOM_WIDTH, ROOM_HEIGHT, origin=TOP_LEFT, density=density)
+    return picture(name, ROOM_WIDTH, ROOM_HEIGHT, origin=TOP_LEFT, density=density, palette=True)
 
 
 def arena(foot, seats, shirts, trim, board_colours):

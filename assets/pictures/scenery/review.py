@@ -56,7 +56,7 @@ def big_screen():
     )
 
 
-@picture("SPR_DRS_BACKGROUND", 768, 700, origin=at(384, 401), density=2)
+@picture("SPR_DRS_BACKGROUND", 768, 700, origin=at(384, 401), density=2, palette=True)
 def upper_scene():
     """Fills the room down to y 1400 when drawn at (768, 802) and twice its size."""
     foot = DESK_TOP + 40

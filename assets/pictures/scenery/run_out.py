@@ -35,7 +35,7 @@ def card_table():
     ]
 
 
-@picture("SPR_RUNOUT_BACKGROUND", 768, 1200, origin=at(384, 228.5), density=2)
+@picture("SPR_RUNOUT_BACKGROUND", 768, 1200, origin=at(384, 228.5), density=2, palette=True)
 def scene():
     """Fills the room when drawn at (768, 457) and twice its size."""
     corners = [(-20, 1150), (1370, 1150), (1480, 1350), (-20, 1350)]

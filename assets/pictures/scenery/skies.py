@@ -8,7 +8,7 @@ HORIZON = 1016
 
 
 def sky(name):
-    return picture(name, ROOM_WIDTH, HORIZON, origin=TOP_LEFT, density=0.75)
+    return picture(name, ROOM_WIDTH, HORIZON, origin=TOP_LEFT, density=0.75, palette=True)
 
 
 @sky("bg_sky_day_1")

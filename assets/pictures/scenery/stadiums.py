@@ -220,4 +220,4 @@ def stadium(code):
 
 for side in TOURING_SIDES:
     draw = partial(stadium, side.anim_code)
-    add_picture(f"bg_stadium_{side.anim_code}", ROOM_WIDTH, BOARDS_FOOT - TOP, draw, origin=TOP_LEFT)
+    add_picture(f"bg_stadium_{side.anim_code}", ROOM_WIDTH, BOARDS_FOOT - TOP, draw, origin=TOP_LEFT, palette=True)
