@@ -88,21 +88,28 @@ TEST(Options, VibrationIsOfferedOnlyWhereTheDeviceCanVibrate)
     }
 }
 
-TEST(Options, TheStripComesToRestWithAPageCentredAndNeverStaysPastItsEnds)
+TEST(Options, TheStripComesToRestWithAPageCentredOnEveryDisplayAndNeverStaysPastItsEnds)
 {
-    TestGame game{{}, seasoned_save()};
-    open_settings(game);
-    EXPECT_EQ(centred_page(game), OPTIONS_PAGE_GAME);
-    swipe(game, 500, 20); // rightwards, past the first page
-    EXPECT_EQ(centred_page(game), OPTIONS_PAGE_GAME);
-    swipe(game, -500, 20);
-    EXPECT_EQ(centred_page(game), OPTIONS_PAGE_CREDITS);
-    EXPECT_EQ(game.the<obj_options_scroll>().closestPage(), 2);
-    swipe(game, -400, 4); // a quick flick is carried on by its momentum
-    EXPECT_EQ(centred_page(game), OPTIONS_PAGE_TEAM);
-    swipe(game, -700, 10);
-    EXPECT_EQ(centred_page(game), OPTIONS_PAGE_TEAM);
-    EXPECT_TRUE(game.shows("special thanks"));
+    for (const Size display : {Size{1080, 1920}, Size{1080, 2400}, Size{1536, 2048}}) {
+        SCOPED_TRACE(display.height);
+        TestGame game{{.device = Device::android, .display = display}, seasoned_save()};
+        open_settings(game);
+        // In parts of a page, which is as wide as the view.
+        const double page = anchors(game.world()).VW;
+        EXPECT_EQ(centred_page(game), OPTIONS_PAGE_GAME);
+        swipe(game, page / 2, 20); // rightwards, past the first page
+        EXPECT_EQ(centred_page(game), OPTIONS_PAGE_GAME);
+        swipe(game, -page / 2, 20);
+        EXPECT_EQ(centred_page(game), OPTIONS_PAGE_CREDITS);
+        EXPECT_EQ(game.the<obj_options_scroll>().closestPage(), 2);
+        swipe(game, -page * 0.4, 4); // a quick flick is carried on by its momentum
+        EXPECT_EQ(centred_page(game), OPTIONS_PAGE_TEAM);
+        swipe(game, -page * 0.7, 10);
+        EXPECT_EQ(centred_page(game), OPTIONS_PAGE_TEAM);
+        EXPECT_TRUE(game.shows("special thanks"));
+        // The buttons ride with their page.
+        EXPECT_NEAR(toggle_for(game, OPTION_SOUND_FX).x, XC - 2 * page + 337, 1);
+    }
 }
 
 TEST(Options, TheBackButtonLeadsToTheStartScreen)
