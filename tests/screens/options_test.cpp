@@ -271,6 +271,20 @@ TEST(PauseMenu, RetiringWinsOnlyABashWithRunsAndCountsTheInningsOnce)
     }
 }
 
+TEST(PauseMenu, RetiringFromTheTwentyOversStoresNothingInTheSeries)
+{
+    TestMatch match{challenge(CHAL_BASH_20)};
+    const Challenge slot_before = match.slot();
+    match.score(CARD_3, 2);
+    retire_through_the_menu(match);
+    match.step(600);
+    EXPECT_TRUE(match.finished());
+    EXPECT_TRUE(match.innings().playerRetired);
+    EXPECT_EQ(match.slot().status, slot_before.status);
+    EXPECT_EQ(match.slot().score, slot_before.score);
+    EXPECT_EQ(match.innings().runs, 6);
+}
+
 TEST(PauseMenu, RetiringJustAfterTheInningsIsDecidedKeepsItsResult)
 {
     // Paused at each frame between the winning ball and the summary.
