@@ -90,9 +90,14 @@ TEST(Options, VibrationIsOfferedOnlyWhereTheDeviceCanVibrate)
 
 TEST(Options, TheStripComesToRestWithAPageCentredOnEveryDisplayAndNeverStaysPastItsEnds)
 {
-    for (const Size display : {Size{1080, 1920}, Size{1080, 2400}, Size{1536, 2048}}) {
-        SCOPED_TRACE(display.height);
-        TestGame game{{.device = Device::android, .display = display}, seasoned_save()};
+    // A mouse on the desktop, and a finger on phones and a tablet.
+    const HeadlessOptions screens[] = {{},
+                                       {.device = Device::android, .display = Size{1080, 1920}},
+                                       {.device = Device::ios, .display = Size{1080, 2400}},
+                                       {.device = Device::android, .display = Size{1536, 2048}}};
+    for (const HeadlessOptions& screen : screens) {
+        SCOPED_TRACE(screen.display ? screen.display->height : 0);
+        TestGame game{screen, seasoned_save()};
         open_settings(game);
         // In parts of a page, which is as wide as the view.
         const double page = anchors(game.world()).VW;
