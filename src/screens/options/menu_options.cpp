@@ -4,7 +4,6 @@
 #include "framework/ui/ctr_pause.h"
 #include "framework/ui/presets.h"
 #include "framework/util/instances.h"
-#include "framework/util/log.h"
 #include "framework/util/strings.h"
 #include "screens/options/options_pages.h"
 
@@ -44,7 +43,6 @@ void menu_options::on_create()
     const Anchors& view = anchors(world());
     mat_menu_button_create<btn_options_back>(view.VX2 - BACK_BUTTON.x, view.VY1 + BACK_BUTTON.y);
     header_ = create<obj_options_header>(world());
-    log(world(), "Settings opened");
 }
 
 void menu_options::on_draw(Canvas& canvas)

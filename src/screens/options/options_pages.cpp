@@ -100,7 +100,6 @@ void open_link(World& world, std::string_view url)
 {
     if (!may_open(url))
         return log(world, "Refused to open link: ", printable(url));
-    log(world, "Opening link: ", url);
     world.platform().system.open_url(url);
 }
 
@@ -299,7 +298,6 @@ void btn_options_retire::on_click()
     par_options_page_button::on_click();
     if (text_string == casify("retire hurt"))
         return set_label("are you sure?", LINK_POINTS);
-    log(world(), "Retired hurt");
     deactivate();
     retire_hurt(world());
 }
