@@ -221,8 +221,16 @@ TEST(PauseMenu, APairInTheMiddleIsFinishedAfterResuming)
     EXPECT_EQ(tappable_cards(match), before);
     EXPECT_EQ(match.the<obj_ui_meter>().custom, meter);
     match.turn(CARD_6);
+
+    // Paused again while the pair is judged, no card may be turned until it has been.
+    match.step(5);
+    pause_and_resume(match);
+    EXPECT_THAT(tappable_cards(match), testing::Each(false));
     match.step(100);
     EXPECT_EQ(match.innings().runs, 6);
+    EXPECT_EQ(match.innings().ballsFaced, 1);
+    match.play_on();
+    EXPECT_TRUE(match.playable());
 }
 
 // Retiring hurt.
