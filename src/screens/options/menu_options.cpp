@@ -87,6 +87,9 @@ void btn_options_back::on_create()
 void btn_options_back::on_click()
 {
     par_button::on_click();
+    // The pages' buttons go with the menu, so that no late tap retires or opens a link as it leaves.
+    for (par_options_page_button& button : world().all<par_options_page_button>())
+        button.exit();
     for (menu_options& menu : world().all<menu_options>())
         menu.mat_menu_exit();
 }
