@@ -5,6 +5,7 @@
 #include "match/flow/ctr_game.h"
 #include "screens/characters/menu_characters.h"
 #include "screens/modes/ctr_game_mode.h"
+#include "screens/options/menu_options.h"
 #include "screens/pregame/menu_pregame.h"
 #include "screens/profile/menu_profile_create.h"
 #include "screens/start/menu_start_screen.h"
@@ -35,7 +36,7 @@ void build_room(World& world, Room room)
     case rm_profile_create: return furnish<menu_profile_create>(world, "bg_menu");
     case rm_characters: return furnish<menu_characters>(world, "bg_menu");
 
-    case rm_options: return furnish<>(world, "bg_menu");
+    case rm_options: return furnish<menu_options>(world, "bg_menu");
 
     case rm_game_mode: return furnish<ctr_game_mode>(world, "bg_menu");
     case rm_pregame: return furnish<menu_pregame>(world, "bg_menu");

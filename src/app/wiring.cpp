@@ -2,8 +2,11 @@
 
 #include "career/career_signals.h"
 #include "framework/events/generic_events.h"
+#include "framework/ui/ctr_pause.h"
 #include "framework/util/instances.h"
+#include "match/flow/innings_end.h"
 #include "match/flow/table_events.h"
+#include "screens/options/menu_options.h"
 #include "screens/pregame/text_pregame_series_number.h"
 #include "screens/store/unopened_packs.h"
 #include "services/achievements/achievements.h"
@@ -35,6 +38,13 @@ void connect_pregame_and_store(World& world)
         [&world](const GrantedPack& pack) { receive_pack(world, pack); });
 }
 
+void connect_pause_to_options(World& world)
+{
+    world.state<ctr_pause::Signals>().paused.connect([&world] { open_pause_menu(world); });
+    // A retirement ends the innings from inside the pause menu, which must then make way for the summary.
+    world.state<MatchSignals>().innings_finished.connect([&world] { close_pause_menu(world); });
+}
+
 } // namespace
 
 void connect_layers(World& world)
@@ -42,6 +52,7 @@ void connect_layers(World& world)
     connect_career_to_services(world);
     connect_framework_to_match(world);
     connect_pregame_and_store(world);
+    connect_pause_to_options(world);
 }
 
 } // namespace kiv

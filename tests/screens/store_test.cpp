@@ -113,6 +113,30 @@ TEST(Store, ClosingItLeavesThePregameAsItWas)
     EXPECT_THAT(current_innings(game.world()).specialCardsChosen, ElementsAre(SPECIAL_REVEAL));
 }
 
+TEST(Store, APhoneStoreThatRefusesOrFailsLeavesTheStoreOpenForAnotherTry)
+{
+    for (const Device phone : {Device::android, Device::ios}) {
+        for (const PurchaseOutcome answer : {PurchaseOutcome::ok, PurchaseOutcome::cancel, PurchaseOutcome::fail}) {
+            SCOPED_TRACE(static_cast<int>(answer));
+            StoreGame game{{.device = phone}};
+            game.host().services.outcomes.purchase = answer;
+            game.buy(Pack::value);
+            game.step(100);
+            game.dismiss_messages();
+            game.step(2);
+            const bool bought = answer == PurchaseOutcome::ok;
+            EXPECT_EQ(game.world().exists<obj_iap_bought_popup>(), bought);
+            EXPECT_EQ(game.world().exists<menu_iap_store>(), !bought);
+            EXPECT_FALSE(game.shows("processing"));
+            if (bought)
+                continue;
+            game.host().services.outcomes.purchase = PurchaseOutcome::ok;
+            game.buy(Pack::value);
+            EXPECT_EQ(cards_in(game.open_pack()), 12);
+        }
+    }
+}
+
 TEST(Store, ClosingItDoesNotArmTheStartButtonEarly)
 {
     // At this speed the picker is in long before the start button is armed.
