@@ -3,9 +3,11 @@
 #include "career/career_signals.h"
 #include "framework/events/generic_events.h"
 #include "framework/util/instances.h"
+#include "match/flow/innings_end.h"
 #include "match/flow/table_events.h"
 #include "screens/pregame/text_pregame_series_number.h"
 #include "screens/store/unopened_packs.h"
+#include "screens/summary/menu_game_summary.h"
 #include "services/achievements/achievements.h"
 #include "services/analytics/career_events.h"
 
@@ -35,6 +37,12 @@ void connect_pregame_and_store(World& world)
         [&world](const GrantedPack& pack) { receive_pack(world, pack); });
 }
 
+void connect_match_to_summary(World& world)
+{
+    // In either match room: the table is cleared and the innings counted.
+    world.state<MatchSignals>().innings_finished.connect([&world] { open_game_summary(world); });
+}
+
 } // namespace
 
 void connect_layers(World& world)
@@ -42,6 +50,7 @@ void connect_layers(World& world)
     connect_career_to_services(world);
     connect_framework_to_match(world);
     connect_pregame_and_store(world);
+    connect_match_to_summary(world);
 }
 
 } // namespace kiv
