@@ -55,6 +55,13 @@ public:
         return line;
     }
 
+    /// Writes of the save file kept in the storage's history; the game service keeps its scores beside it.
+    int save_writes()
+    {
+        return static_cast<int>(std::ranges::count_if(
+            storage.history, [](const std::string& contents) { return contents.starts_with("["); }));
+    }
+
     int profile(int key) { return mat_dataset_get_int(save(), SECTION_PROFILE, key); }
     int cards(SpecialKind kind) { return profile(PROFILE_CARDS_OWNED(kind)); }
 
