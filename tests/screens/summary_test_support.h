@@ -55,6 +55,16 @@ public:
         return line;
     }
 
+    /// Runs that many frames, tapping away the achievements' messages.
+    void watch(int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (host().messages.open())
+                dismiss_messages();
+            step();
+        }
+    }
+
     /// Writes of the save file kept in the storage's history; the game service keeps its scores beside it.
     int save_writes()
     {
@@ -65,10 +75,14 @@ public:
     int profile(int key) { return mat_dataset_get_int(save(), SECTION_PROFILE, key); }
     int cards(SpecialKind kind) { return profile(PROFILE_CARDS_OWNED(kind)); }
 
-    /// Waits for the summary's buttons, and says which there are.
+    /// Waits for the summary's buttons, tapping away the achievements' messages, and says which there are.
     std::vector<std::string> buttons()
     {
-        step_until([this] { return world().exists<btn_summary_next, btn_summary_show_rating>(); });
+        step_until([this] {
+            if (host().messages.open())
+                dismiss_messages();
+            return world().exists<btn_summary_next, btn_summary_show_rating>();
+        });
         std::vector<std::string> names;
         for_summary_buttons(world(), [&](par_button& button) { names.emplace_back(button.name()); });
         return names;
