@@ -150,3 +150,35 @@ TEST(SummaryChoices, WithoutANetworkNoOfferIsMadeAndTheButtonsComeAtThreeSeconds
 
 } // namespace
 } // namespace kiv
+
+namespace kiv {
+namespace {
+
+TEST(SummaryChoices, ShareWritesTheScreenButItsButtonRowAndOpensTheSheetOnIt)
+{
+    for (const Size display : {Size{1080, 1920}, Size{1080, 2400}, Size{1536, 2048}}) {
+        SCOPED_TRACE(display.height);
+        MatchOptions options = won(Device::android);
+        options.host.display = display;
+        SummaryMatch match{options};
+        std::vector<std::pair<std::string, Box>> pictures;
+        match.host().renderer.photographer = [&](const std::filesystem::path& file, const Box& area) {
+            pictures.emplace_back(file.string(), area);
+            return true;
+        };
+        to_buttons(match, CHAL_BASH_5);
+        match.tap<btn_summary_share>();
+        match.step(40);
+        ASSERT_EQ(pictures.size(), 1U);
+        const auto& [file, area] = pictures.front();
+        EXPECT_THAT(file, MatchesRegex("Kiv_game_summary_[0-9]+\\.png"));
+        const Size view = match.world().view.area.size();
+        EXPECT_EQ(area.width(), view.width);
+        EXPECT_DOUBLE_EQ(area.height() * display.height / view.height, display.height - 400);
+        EXPECT_THAT(match.journal(Journal::Kind::share), ElementsAre(file));
+        EXPECT_EQ(match.world().room(), rm_main);
+    }
+}
+
+} // namespace
+} // namespace kiv

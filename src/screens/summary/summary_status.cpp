@@ -216,8 +216,11 @@ void obj_summary_capture::on_draw_gui(Canvas& canvas)
 {
     destroy();
     const std::string name = fmt::format("Kiv_game_summary_{}.png", world().random().between(0, 9'999'999));
-    const Size screen = world().platform().system.display_size();
-    const Box area{0, 0, screen.width, std::max(0.0, screen.height - BUTTON_ROW_PIXELS)};
+    // The frame is written a pixel to a room unit; the button row is cut off by the screen's pixels.
+    const Size view = world().view.area.size();
+    const Size window = world().platform().system.window_size();
+    const double units_per_pixel = window.height > 0 ? view.height / window.height : 1;
+    const Box area{0, 0, view.width, std::max(0.0, view.height - BUTTON_ROW_PIXELS * units_per_pixel)};
     if (!canvas.renderer().save_png(world().platform().storage.path(name), area))
         return log(world(), "Could not save the summary's picture");
     world().create<obj_share_image>(0, 0, name);
