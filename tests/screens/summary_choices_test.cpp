@@ -182,3 +182,34 @@ TEST(SummaryChoices, ShareWritesTheScreenButItsButtonRowAndOpensTheSheetOnIt)
 
 } // namespace
 } // namespace kiv
+
+namespace kiv {
+namespace {
+
+TEST(RewardPopups, TheFreeCardOnOfferFollowsTheStoredLevel)
+{
+    Random random{7};
+    for (int draw = 0; draw < 200; ++draw) {
+        EXPECT_EQ(free_card_for_level(random, 1), SPECIAL_REVEAL);
+        EXPECT_EQ(free_card_for_level(random, 2), SPECIAL_REVEAL);
+        EXPECT_THAT(free_card_for_level(random, 3), AnyOf(SPECIAL_POWER_PLAY, SPECIAL_DRINKS_BREAK, SPECIAL_REVEAL));
+        EXPECT_THAT(free_card_for_level(random, 4),
+                    AnyOf(SPECIAL_OVERTHROWS, SPECIAL_POWER_PLAY, SPECIAL_DRINKS_BREAK, SPECIAL_REVEAL));
+    }
+}
+
+TEST(GameSummary, TheStrikeRateIsRunsPerHundredPairsInTheUsualFormOfANumber)
+{
+    for (const auto& [runs, balls_before, shown] : {std::tuple{6, 7, "46.15"}, {9, 0, "150"}}) {
+        SummaryMatch match{missed(Device::desktop)};
+        match.innings().over = 20;
+        match.innings().runs = runs;
+        match.innings().ballsFaced = balls_before;
+        match.play_out();
+        match.buttons();
+        EXPECT_TRUE(match.shows(shown)) << shown;
+    }
+}
+
+} // namespace
+} // namespace kiv
