@@ -9,6 +9,7 @@
 #include "screens/options/menu_options.h"
 #include "screens/pregame/text_pregame_series_number.h"
 #include "screens/store/unopened_packs.h"
+#include "screens/summary/menu_game_summary.h"
 #include "services/achievements/achievements.h"
 #include "services/analytics/career_events.h"
 
@@ -45,6 +46,12 @@ void connect_pause_to_options(World& world)
     world.state<MatchSignals>().innings_finished.connect([&world] { close_pause_menu(world); });
 }
 
+void connect_match_to_summary(World& world)
+{
+    // In either match room: the table is cleared and the innings counted.
+    world.state<MatchSignals>().innings_finished.connect([&world] { open_game_summary(world); });
+}
+
 } // namespace
 
 void connect_layers(World& world)
@@ -52,7 +59,9 @@ void connect_layers(World& world)
     connect_career_to_services(world);
     connect_framework_to_match(world);
     connect_pregame_and_store(world);
+    // The pause menu closes before the summary opens.
     connect_pause_to_options(world);
+    connect_match_to_summary(world);
 }
 
 } // namespace kiv
