@@ -321,7 +321,8 @@ TEST(PauseMenu, RetiringJustAfterTheInningsIsDecidedKeepsItsResult)
 
 TEST(PauseMenu, AnInningsLostBeforeRetiringStaysLost)
 {
-    TestMatch match{challenge(CHAL_BASH_10)};
+    // Not a bash: the summary counts a bash with runs as won however it ended.
+    TestMatch match{challenge(CHAL_TARGET, 30, 2)};
     match.score(CARD_4);
     match.turn_pair(CARD_HOWZAT, CARD_HOWZAT);
     ASSERT_TRUE(match.innings().decided);
