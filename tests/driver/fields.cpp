@@ -1,6 +1,8 @@
 #include "driver/fields.h"
 
 #include "framework/ui/button.h"
+#include "match/hud/tutorial/tutorial.h"
+#include "match/minigames/obj_runout_minigame.h"
 #include "screens/pregame/challenge_tiles.h"
 #include "screens/pregame/picker.h"
 #include "screens/profile/btn_char_skin.h"
@@ -45,6 +47,8 @@ constexpr void (*REPORTERS[])(Json&, const Instance&){
     // The table and the innings.
 
     // Special cards and minigames.
+    report<obj_card_minigame>,
+    report<obj_tooltip_tutorial>,
 
     // The HUD and the batsman.
 
