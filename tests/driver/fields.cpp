@@ -3,6 +3,7 @@
 #include "framework/ui/button.h"
 #include "match/hud/tutorial/tutorial.h"
 #include "match/minigames/obj_runout_minigame.h"
+#include "match/table/card.h"
 #include "screens/pregame/challenge_tiles.h"
 #include "screens/pregame/picker.h"
 #include "screens/profile/btn_char_skin.h"
@@ -45,6 +46,7 @@ constexpr void (*REPORTERS[])(Json&, const Instance&){
     // The services.
 
     // The table and the innings.
+    report<obj_card>,
 
     // Special cards and minigames.
     report<obj_card_minigame>,

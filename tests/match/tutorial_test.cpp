@@ -88,7 +88,11 @@ TEST(Tutorial, ANewPlayerReadsEachPageOnceAtItsMomentThroughToTheRevealCard)
     game.turn(CARD_HOWZAT);
     game.turn(CARD_NO_BALL);
     EXPECT_THAT(game.read_all(3), ElementsAre(TUT_HOWZAT, TUT_HOWZAT_2, TUT_HOWZAT_3));
+    // The pair waited under the pages, and is judged once they are read: no tap could slip in before it.
+    game.step_until([&] { return game.innings().ballsFaced == 3 || game.playable(); });
+    EXPECT_EQ(game.innings().ballsFaced, 3);
     game.play_on();
+    EXPECT_TRUE(game.innings().nextBowlFreeHit);
     game.turn(CARD_2);
     game.turn(CARD_NO_BALL);
     EXPECT_THAT(game.read(), Pair(TUT_NO_BALL, GOT_IT));

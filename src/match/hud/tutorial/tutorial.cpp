@@ -8,6 +8,7 @@
 #include "match/flow/ctr_game_gui.h"
 #include "match/flow/table_events.h"
 #include "match/specials/obj_card_special.h"
+#include "match/table/table.h"
 
 namespace kiv {
 namespace {
@@ -94,6 +95,23 @@ std::optional<TutorialStep> page_due_at_reset(World& world)
     return std::nullopt;
 }
 
+/// A wait for the pages has started: it holds the queue until no page is left, whichever page came after it.
+bool pages_are_awaited(World& world)
+{
+    for (const eve_wait_object_not_exist& wait : world.all<eve_wait_object_not_exist>())
+        if (wait.myObject == &object<obj_tooltip_tutorial> && !world.state<EventQueue>().is_waiting(wait))
+            return true;
+    return false;
+}
+
+/// Asks for the table once the page has gone. A pair turned under the page is judged first, and its check opens
+/// the table itself: opened sooner, a tap in the meantime would find the pair still turned.
+void queue_activation(World& world)
+{
+    if (!table(world).secondCard)
+        mat_event_create<eve_cards_activate_all>(world, 1, QUEUED);
+}
+
 } // namespace
 
 int tutorial_flag(TutorialStep step)
@@ -109,8 +127,12 @@ bool tutorial_passed(World& world, TutorialStep step)
 void show_tutorial(World& world, TutorialStep step, double wait_delay)
 {
     log(world, "Tutorial step ", static_cast<int>(step));
+    // A page that follows another within the frame is covered by the wait that is already running. A second wait
+    // beside it would end beside it, and start two of the queue's entries at once.
+    const bool awaited = pages_are_awaited(world);
     world.create<obj_tooltip_tutorial>(0, 0, step);
-    mat_event_create_at<eve_wait_object_not_exist>(world, wait_delay, 0, object<obj_tooltip_tutorial>);
+    if (!awaited)
+        mat_event_create_at<eve_wait_object_not_exist>(world, wait_delay, 0, object<obj_tooltip_tutorial>);
 }
 
 void eve_create_tut::run()
@@ -143,7 +165,7 @@ void obj_tooltip_tutorial::on_create()
     mat_event_create<eve_cards_deactivate_all>(world(), 0, UNQUEUED);
     mat_event_create<eve_cards_deactivate_all>(world(), 1, QUEUED);
     queue_wait_for<obj_tooltip_tutorial>(world(), 1);
-    mat_event_create<eve_cards_activate_all>(world(), 1, QUEUED);
+    queue_activation(world());
 }
 
 void obj_tooltip_tutorial::lay_out()
@@ -208,7 +230,7 @@ void obj_tooltip_tutorial::close()
     } else if (const std::optional<TutorialStep> next = next_step()) {
         show_tutorial(world(), *next, 1);
     } else {
-        mat_event_create<eve_cards_activate_all>(world(), 1, QUEUED);
+        queue_activation(world());
     }
     destroy();
 }
