@@ -117,6 +117,7 @@ RUN_OUT = lesson(
     drawings.run_out_chance,
     "A *RUN OUT* makes you pick one of five shuffled cards.",
     "Pick the RUN OUT, or wait too long, and you're *out*.",
+    "Any other card scores its runs, or wins a *special card*.",
 )
 MILESTONES = lesson(
     "big scores clear appeals",
