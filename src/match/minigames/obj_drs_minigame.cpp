@@ -6,7 +6,6 @@
 #include "framework/ui/message_box.h"
 #include "framework/ui/presets.h"
 #include "framework/ui/tweener.h"
-#include "framework/util/log.h"
 #include "framework/util/profile.h"
 #include "match/flow/challenge_check.h"
 #include "match/flow/counters.h"
@@ -91,7 +90,6 @@ void obj_drs_timer::time_out()
 void obj_drs_minigame::on_create()
 {
     visible = false;
-    log(world(), "Review offered");
     bring_in_elements();
     queue_sound_after(world(), SND_VO_DRS, rs_alarm(30));
     after(BUTTONS_AFTER, [this] { offer(); });
@@ -162,7 +160,6 @@ void obj_drs_minigame::out()
     if (decided_)
         return;
     decided_ = true;
-    log(world(), "Review lost");
     if (timer)
         timer->stop();
     for (const Handle<par_button>& button : buttons_)

@@ -8,7 +8,6 @@
 #include "framework/sound/sound.h"
 #include "framework/ui/presets.h"
 #include "framework/ui/tweener.h"
-#include "framework/util/log.h"
 #include "framework/util/profile.h"
 #include "match/flow/challenge_check.h"
 #include "match/flow/counters.h"
@@ -133,7 +132,6 @@ void obj_runout_minigame::on_create()
 {
     depth = MINIGAME_DEPTH;
     visible = false;
-    log(world(), "Run out minigame started");
     create_cards();
     bring_in_elements();
     queue_sound_after(world(), world().random().pick({SND_VO_RUN_OUT_1, SND_VO_RUN_OUT_2}), rs_alarm(VOICE));
@@ -243,7 +241,6 @@ void obj_runout_minigame::pick(obj_card_minigame& card)
     if (card_pressed)
         return;
     card_pressed = card.faceValue;
-    log(world(), "Run out card picked: ", card.faceValue.name());
     if (card.faceValue.card() == CARD_RUN_OUT)
         mat_sound_play(world(), SND_OUT);
     // Into the stock and the save file now, so the card is kept even if the innings ends on this ball.
@@ -261,7 +258,6 @@ void obj_runout_minigame::time_out()
 {
     if (card_pressed)
         return;
-    log(world(), "Run out minigame timed out");
     // Too slow: the throw beats him, and the cards take no late pick.
     for (obj_card_minigame& card : world().all<obj_card_minigame>()) {
         card.deactivate();

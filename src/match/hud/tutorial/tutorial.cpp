@@ -4,7 +4,6 @@
 #include "career/progression/statistics.h"
 #include "framework/events/generic_events.h"
 #include "framework/save/save_store.h"
-#include "framework/util/log.h"
 #include "match/flow/ctr_game_gui.h"
 #include "match/flow/table_events.h"
 #include "match/specials/obj_card_special.h"
@@ -126,7 +125,6 @@ bool tutorial_passed(World& world, TutorialStep step)
 
 void show_tutorial(World& world, TutorialStep step, double wait_delay)
 {
-    log(world, "Tutorial step ", static_cast<int>(step));
     // A page that follows another within the frame is covered by the wait that is already running. A second wait
     // beside it would end beside it, and start two of the queue's entries at once.
     const bool awaited = pages_are_awaited(world);
