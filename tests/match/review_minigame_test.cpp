@@ -138,9 +138,9 @@ TEST(Review, OnAPhoneTheVideosEndDecidesIt)
         for (const auto& [video, not_out] : {Case{VideoOutcome::complete, true}, {VideoOutcome::close, false}}) {
             ReviewMatch match{{.host = {.device = phone}}};
             match.outcomes().video = video;
-            obj_drs_minigame& panel = match.review(Trigger::run_out);
+            const Handle<obj_drs_minigame> panel = match.review(Trigger::run_out);
             match.answer(Answer::watch);
-            match.step_until([&] { return !panel.alive() || !panel.is_open(); }, 600);
+            match.step_until([&] { return !panel || !panel->is_open(); }, 600);
             if (not_out)
                 match.play_on();
             else

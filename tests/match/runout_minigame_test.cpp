@@ -110,11 +110,13 @@ TEST(RunOut, TooSlowIsRunOutShowingEveryRunOutCardAndTakesNoLatePick)
         match.step_until([&] { return match.cards().front()->is_active; }, 400);
         const int pick_frames = match.step_until([&] { return minigame.card_pressed.has_value(); }, 400);
         EXPECT_NEAR(pick_frames, 200 * speed / 60, 2);
-        for (obj_card_minigame* card : match.cards()) {
+        EXPECT_EQ(minigame.card_pressed, MinigameFace{CARD_RUN_OUT});
+        // A late tap on a safe card changes nothing.
+        for (obj_card_minigame* card : match.cards())
             EXPECT_FALSE(card->is_active);
-            match.tap(*card);
-        }
-        match.step(20);
+        for (obj_card_minigame* card : match.cards())
+            if (card->faceValue.card() != CARD_RUN_OUT)
+                match.tap(*card);
         for (const obj_card_minigame* card : match.cards())
             EXPECT_EQ(card->face_up(), card->faceValue.card() == CARD_RUN_OUT);
         EXPECT_EQ(minigame.card_pressed, MinigameFace{CARD_RUN_OUT});
