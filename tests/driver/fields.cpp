@@ -1,7 +1,9 @@
 #include "driver/fields.h"
 
 #include "framework/ui/button.h"
+#include "match/hud/tutorial/tutorial.h"
 #include "match/meters/obj_ui_meter.h"
+#include "match/minigames/obj_runout_minigame.h"
 #include "match/table/card.h"
 #include "screens/pregame/challenge_tiles.h"
 #include "screens/pregame/picker.h"
@@ -49,6 +51,8 @@ constexpr void (*REPORTERS[])(Json&, const Instance&){
     report<obj_ui_meter>,
 
     // Special cards and minigames.
+    report<obj_card_minigame>,
+    report<obj_tooltip_tutorial>,
 
     // The HUD and the batsman.
 

@@ -14,7 +14,7 @@ DENSITY = 1.25
 # What a page can point at, as an x on the page.
 TABLE = METER = 528
 APPEAL_MARKERS = 105
-GOAL_TABS = 900
+GOAL_TABS = 850  # under the goal tabs and clear of the overs tab below them, however wide the view
 FIRST_SPECIAL_CARD = 100
 PICKER_STORE_CARD = 132
 PICKER_FIRST_CARD = 352
@@ -117,6 +117,7 @@ RUN_OUT = lesson(
     drawings.run_out_chance,
     "A *RUN OUT* makes you pick one of five shuffled cards.",
     "Pick the RUN OUT, or wait too long, and you're *out*.",
+    "Any other card scores its runs, or wins a *special card*.",
 )
 MILESTONES = lesson(
     "big scores clear appeals",
