@@ -3,6 +3,7 @@
 #include "career/series/series.h"
 #include "career/specials/special_catalogue.h"
 #include "framework/util/strings.h"
+#include "match/flow/innings_end.h"
 
 #include "screens/summary_test_support.h"
 #include <ranges>
@@ -286,6 +287,30 @@ TEST(GameSummary, ClosingCommentaryFollowsTheRunsBeforeTheResult)
         for (const Sound sound :
              {SND_VO_SUMMARY_LOW_SCORE, SND_VO_SUMMARY_WON, SND_VO_SUMMARY_WON_BIG, SND_VO_SUMMARY_LOST_WELL})
             EXPECT_EQ(match.times_played(sound), each.line == sound ? 1 : 0) << sound.name;
+    }
+}
+
+} // namespace
+} // namespace kiv
+
+namespace kiv {
+namespace {
+
+TEST(GameSummary, ARetiredBatsmanIsRetiredHurtAndCountsANotOutOnlyWhenHeWon)
+{
+    for (const ChallengeType type : {CHAL_SIXES, CHAL_BASH_10}) {
+        SCOPED_TRACE(scr_get_challenge_name(type));
+        SummaryMatch match{playing(type, 99)};
+        match.score(CARD_4, 3);
+        match.play_on();
+        retire_hurt(match.world());
+        menu_game_summary& summary = match.to_summary();
+        EXPECT_EQ(summary.completed, type == CHAL_BASH_10);
+        EXPECT_EQ(match.dismissal_line(), casify("retired hurt"));
+        EXPECT_EQ(match.profile(PROFILE_NOT_OUTS), type == CHAL_BASH_10 ? 1 : 0);
+        match.buttons();
+        EXPECT_TRUE(match.shows("400"));
+        EXPECT_EQ(match.profile(PROFILE_MATCHES), 1);
     }
 }
 
