@@ -99,6 +99,7 @@ void obj_20OBgame_special_scroll::on_draw(Canvas& canvas)
 void obj_20OBgame_card_special_scroll::on_create()
 {
     sprite_index = scr_special_const_to_sprite_small(special);
+    depth = BUTTON_DEPTH;
     scale_normal = CARD_SCALE;
     direct_release = true;
     par_button::on_create();
@@ -210,10 +211,12 @@ void btn_play_selected_card::on_click()
 void btn_popup_close::on_create()
 {
     sprite_index = "spr_btn_close_circle";
-    image_scale().set(0.5);
     depth = BUTTON_DEPTH;
     direct_release = true;
+    // Drawn at half its size, and taking taps within that size.
+    scale_normal = 0.5;
     par_button::on_create();
+    image_scale().set(0.5);
     mat_btn_define_tween_style(STYLE_EXIT, {Ease::in_out_cubic, 5_frames});
     is_active = true;
 }
