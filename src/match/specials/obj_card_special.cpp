@@ -159,7 +159,7 @@ void obj_card_special::on_step()
         return;
     const Size size = sprite_size();
     const ParticleType sparkle{
-        .shape = PARTICLE_GLOW,
+        .shape = PARTICLE_SPARK,
         .size = {0.25, 0.5},
         .scale = 1.7,
         .colors = special == SPECIAL_OVERTHROWS ? OVERTHROW_SPARKLE : GOLD_SPARKLE,

@@ -265,7 +265,7 @@ void obj_special_action_big_hitter::on_create()
     show_banner("spr_popup_slog", 0.2s);
 
     const auto sparks = [this](Color middle, Color last) {
-        return ParticleType{.shape = PARTICLE_GLOW,
+        return ParticleType{.shape = PARTICLE_SPARK,
                             .size = {1, 2, 0, 0.1},
                             .scale = 0.8,
                             .colors = {WHITE, middle, last},
