@@ -1,6 +1,8 @@
 #include "driver/fields.h"
 
 #include "framework/ui/button.h"
+#include "match/specials/card_panel.h"
+#include "match/specials/obj_card_special.h"
 #include "screens/pregame/challenge_tiles.h"
 #include "screens/pregame/picker.h"
 #include "screens/profile/btn_char_skin.h"
@@ -45,6 +47,9 @@ constexpr void (*REPORTERS[])(Json&, const Instance&){
     // The table and the innings.
 
     // Special cards and minigames.
+    report<obj_card_special>,
+    report<obj_tooltip>,
+    report<obj_20OBgame_card_special_scroll>,
 
     // The HUD and the batsman.
 
