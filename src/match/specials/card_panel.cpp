@@ -189,7 +189,7 @@ void obj_20OBgame_card_special_scroll::on_draw(Canvas& canvas)
 btn_play_selected_card::btn_play_selected_card(obj_20OBgame_card_special_scroll& card)
     : special{card.special}, creator{card}
 {
-    sprite_index = "spr_btn_yellow_sm";
+    sprite_index = "spr_btn_yellow_md";
     depth = BUTTON_DEPTH;
     direct_release = true;
     set_label("play this card", 50);
