@@ -262,6 +262,57 @@ TEST(SpecialCards, ATapAfterTheFirstCardIsRefusedAndATooltipComesAloneAndGoesWit
     EXPECT_FALSE(match.world().exists<obj_tooltip>());
 }
 
+TEST(SpecialCards, EachTooltipExplainsItsKindAndPassiveKindsAreAwesome)
+{
+    struct Case {
+        SpecialKind kind;
+        Sprite picture;
+    };
+    const Case kinds[] = {
+        {SPECIAL_REVEAL, "SPR_TOOLTIP_TEXT_REVEAL"},
+        {SPECIAL_DRINKS_BREAK, "SPR_TOOLTIP_TEXT_DRINKS"},
+        {SPECIAL_POWER_PLAY, "SPR_TOOLTIP_TEXT_POWERPLAY"},
+        {SPECIAL_OVERTHROWS, "SPR_TOOLTIP_TEXT_OVERTHROW"},
+        {SPECIAL_SUPER_DRINKS, "SPR_TOOLTIP_TEXT_SUPERDRINKS"},
+        {SPECIAL_SUPER_SAFE, "SPR_TOOLTIP_TEXT_SUPERSAFE"},
+        {SPECIAL_BIG_SLOG, "SPR_TOOLTIP_TEXT_BIG_HITTER"},
+        {SPECIAL_SUPER_SHIELD, "SPR_TOOLTIP_TEXT_SUPERSHIELD"},
+        {SPECIAL_SUPER_REVEAL, "SPR_TOOLTIP_TEXT_SUPERREVEAL"},
+    };
+    for (const auto& [kind, picture] : kinds) {
+        SCOPED_TRACE(kind);
+        Batting match{innings_with(Mode::career, kind)};
+        match.tap(*card_of(match, kind));
+        match.step(20);
+        EXPECT_TRUE(match.shows_picture(picture));
+        const bool passive = kind == SPECIAL_OVERTHROWS || kind == SPECIAL_SUPER_SAFE;
+        EXPECT_TRUE(match.shows(passive ? "awesome!" : "play this card"));
+        EXPECT_FALSE(match.playable());
+        match.tap<btn_tooltip_close>();
+        match.play_on();
+        EXPECT_TRUE(match.playable());
+        EXPECT_NE(card_of(match, kind), nullptr);
+    }
+}
+
+TEST(CardPanel, OnlyThePlayCardsCardOpensAnythingInARuraReda)
+{
+    Batting match{innings_with(Mode::rura_reda, SPECIAL_OVERTHROWS)};
+    play_from_panel(match, SPECIAL_OVERTHROWS);
+    match.play_on();
+    const int refusals = match.times_played(SND_SPECIAL_CARD_REFUSED);
+    match.tap(*card_of(match, SPECIAL_OVERTHROWS));
+    match.step(10);
+    EXPECT_EQ(match.times_played(SND_SPECIAL_CARD_REFUSED), refusals + 1);
+    EXPECT_FALSE((match.world().exists<obj_tooltip, obj_20OBgame_special_scroll>()));
+    // A passive kind already in its place cannot be chosen again.
+    match.tap(*card_of(match, SPECIAL_PLAY_CARDS));
+    match.await<obj_20OBgame_special_scroll>();
+    match.step(45);
+    match.tap(panel_card(match, SPECIAL_OVERTHROWS));
+    EXPECT_FALSE(match.world().exists<btn_play_selected_card>());
+}
+
 TEST(SpecialCards, ASuperSafeStartsAtTheDealAndASuperShieldWaitsForATap)
 {
     TestMatch match{{.save = owning({{SPECIAL_SUPER_SAFE, 1}, {SPECIAL_SUPER_SHIELD, 1}}),

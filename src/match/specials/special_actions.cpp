@@ -171,7 +171,8 @@ void par_sweep_action::shatter(obj_card& card)
     const ParticleType sparks{
         .shape = PARTICLE_SPARK,
         .size = {0.4, 1.4, rs_step(0.1), 0.1},
-        .scale = PARTICLE_SCALE,
+        // They grow for as long as they live, to six times their size.
+        .scale = PARTICLE_SCALE / 3,
         .colors = {{{249, 213, 6}, {255, 128, 64}, {255, 0, 128}}},
         .blend = Blend::additive,
         .shortest_life = rs_alarm(15),
