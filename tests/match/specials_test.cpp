@@ -210,22 +210,26 @@ TEST_P(EachMode, ABigSlogMakesOnesFoursAndTwosSixes)
     EXPECT_EQ(face_up(match), 0);
 }
 
-TEST_P(EachMode, AnOverthrowsCardAddsARunToSmallPairsAndIsUsedUpOnceAtTheEnd)
+TEST_P(EachMode, AnOverthrowsCardAddsARunToSmallPairsAndIsUsedUpOnceHoweverTheInningsEnds)
 {
-    Batting match{innings_with(GetParam(), SPECIAL_OVERTHROWS, 1)};
-    if (GetParam() == Mode::rura_reda)
-        play_from_panel(match, SPECIAL_OVERTHROWS);
-    ASSERT_NE(card_of(match, SPECIAL_OVERTHROWS), nullptr);
-    match.score(CARD_1);
-    match.score(CARD_4);
-    EXPECT_EQ(match.innings().runs, 6);
-    EXPECT_EQ(owned(match, SPECIAL_OVERTHROWS), 1);
-    match.innings().howzats = 4;
-    match.turn_pair(CARD_HOWZAT, CARD_4);
-    match.finish();
-    EXPECT_EQ(owned(match, SPECIAL_OVERTHROWS), 0);
-    match.enter(rm_game_mode);
-    EXPECT_EQ(owned(match, SPECIAL_OVERTHROWS), 0);
+    for (const bool left_early : {false, true}) {
+        Batting match{innings_with(GetParam(), SPECIAL_OVERTHROWS, 2)};
+        if (GetParam() == Mode::rura_reda)
+            play_from_panel(match, SPECIAL_OVERTHROWS);
+        ASSERT_NE(card_of(match, SPECIAL_OVERTHROWS), nullptr);
+        match.score(CARD_1);
+        match.score(CARD_4);
+        EXPECT_EQ(match.innings().runs, 6);
+        EXPECT_EQ(owned(match, SPECIAL_OVERTHROWS), 2);
+        if (!left_early) {
+            match.innings().howzats = 4;
+            match.turn_pair(CARD_HOWZAT, CARD_4);
+            match.finish();
+            EXPECT_EQ(owned(match, SPECIAL_OVERTHROWS), 1);
+        }
+        match.enter(rm_game_mode);
+        EXPECT_EQ(owned(match, SPECIAL_OVERTHROWS), 1);
+    }
 }
 
 TEST(SpecialCards, TheChosenCardsLieRightToLeftInTheOrderOfChoice)

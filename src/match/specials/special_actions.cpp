@@ -101,7 +101,8 @@ void obj_special_action_drinks::on_create()
             meter.animate(meter.custom, meter.custom, full, 1.5s, Ease::out_cubic, 1s);
             meter.show_drinks_for(Frames{2.5 * second});
         } else {
-            mat_event_create<eve_update_sweet_spot>(game, 2 * second, UNQUEUED);
+            // Two seconds: an unqueued event's delay is scaled to the room's speed.
+            mat_event_create<eve_update_sweet_spot>(game, 120, UNQUEUED);
             meter.show_drinks_for(Frames{3 * second});
         }
     }
