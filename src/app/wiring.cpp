@@ -2,8 +2,10 @@
 
 #include "career/career_signals.h"
 #include "framework/events/generic_events.h"
+#include "framework/ui/ctr_pause.h"
 #include "framework/util/instances.h"
 #include "match/flow/table_events.h"
+#include "match/specials/special_row.h"
 #include "screens/pregame/text_pregame_series_number.h"
 #include "screens/store/unopened_packs.h"
 #include "services/achievements/achievements.h"
@@ -23,6 +25,7 @@ void connect_framework_to_match(World& world)
 {
     world.state<eve_wait_object_not_exist::Signals>().activate_cards.connect(
         [&world] { mat_event_create<eve_cards_activate_all>(world, 1, UNQUEUED); });
+    world.state<ctr_pause::Signals>().pausing.connect([&world] { clear_special_card_sparkles(world); });
 }
 
 void connect_pregame_and_store(World& world)

@@ -29,6 +29,7 @@ public:
     void consume();
     /// A super shield or super safe at work glitters gold.
     void gold_glow();
+    void clear_sparkle() { sparkle_.clear(); }
     /// An overthrows card still on the table when the innings ends is used up, once.
     void use_up_overthrows();
 

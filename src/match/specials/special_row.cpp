@@ -76,6 +76,12 @@ void specials_see_over_bowled(World& world)
         reveal.end_later();
 }
 
+void clear_special_card_sparkles(World& world)
+{
+    for (obj_card_special& card : world.all<obj_card_special>())
+        card.clear_sparkle();
+}
+
 void use_up_overthrows(World& world)
 {
     for (obj_card_special& card : world.all<obj_card_special>())

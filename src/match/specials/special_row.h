@@ -31,6 +31,8 @@ void sweep_new_over(World& world);
 void close_card_panel(World& world);
 /// The over-bowled popup has appeared: a super shield counts the over, and a super reveal's end is set.
 void specials_see_over_bowled(World& world);
+/// The game is pausing: the cards' sparkles go, and come back with play.
+void clear_special_card_sparkles(World& world);
 /// The innings is over: an overthrows card in play is used up, once.
 void use_up_overthrows(World& world);
 
