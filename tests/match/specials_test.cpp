@@ -232,6 +232,35 @@ TEST_P(EachMode, AnOverthrowsCardAddsARunToSmallPairsAndIsUsedUpOnceHoweverTheIn
     }
 }
 
+TEST(SpecialCards, WithNothingToChangeABigSlogStillShufflesAndAPowerPlayStillShakes)
+{
+    {
+        Batting match{innings_with(Mode::career, SPECIAL_BIG_SLOG)};
+        for (obj_card& card : match.world().all<obj_card>())
+            if (card.faceValue == CARD_1 || card.faceValue == CARD_2)
+                card.faceValue = CARD_3;
+        const int gathers = match.times_played(SND_CARDS_GATHER);
+        play(match, Mode::career, SPECIAL_BIG_SLOG);
+        const int frames = match.step_until([&] { return !match.world().exists<obj_special_action_big_hitter>(); });
+        EXPECT_NEAR(frames, 262, 4);
+        EXPECT_EQ(match.times_played(SND_CARDS_GATHER), gathers + 1);
+        EXPECT_EQ(match.times_played(SND_BIG_HIT_UPGRADE), 0);
+    }
+    {
+        Batting match{innings_with(Mode::career, SPECIAL_POWER_PLAY)};
+        for (obj_card& card : match.world().all<obj_card>())
+            if (card.faceValue == CARD_HOWZAT)
+                card.faceValue = CARD_4;
+        const int cards = match.world().count<obj_card>();
+        play(match, Mode::career, SPECIAL_POWER_PLAY);
+        match.step(20);
+        EXPECT_TRUE(match.shows_picture("spr_popup_powerplay"));
+        match.step(230);
+        EXPECT_EQ(match.times_played(SND_CARDS_SHAKE), 1);
+        EXPECT_EQ(match.world().count<obj_card>(), cards);
+    }
+}
+
 TEST(SpecialCards, TheChosenCardsLieRightToLeftInTheOrderOfChoice)
 {
     TestMatch match{
