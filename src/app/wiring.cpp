@@ -6,6 +6,7 @@
 #include "framework/util/instances.h"
 #include "match/flow/innings_end.h"
 #include "match/flow/table_events.h"
+#include "match/specials/special_row.h"
 #include "screens/options/menu_options.h"
 #include "screens/pregame/text_pregame_series_number.h"
 #include "screens/store/unopened_packs.h"
@@ -27,6 +28,7 @@ void connect_framework_to_match(World& world)
 {
     world.state<eve_wait_object_not_exist::Signals>().activate_cards.connect(
         [&world] { mat_event_create<eve_cards_activate_all>(world, 1, UNQUEUED); });
+    world.state<ctr_pause::Signals>().pausing.connect([&world] { clear_special_card_sparkles(world); });
 }
 
 void connect_pregame_and_store(World& world)

@@ -4,6 +4,8 @@
 #include "match/hud/tutorial/tutorial.h"
 #include "match/meters/obj_ui_meter.h"
 #include "match/minigames/obj_runout_minigame.h"
+#include "match/specials/card_panel.h"
+#include "match/specials/obj_card_special.h"
 #include "match/table/card.h"
 #include "screens/pregame/challenge_tiles.h"
 #include "screens/pregame/picker.h"
@@ -53,6 +55,9 @@ constexpr void (*REPORTERS[])(Json&, const Instance&){
     // Special cards and minigames.
     report<obj_card_minigame>,
     report<obj_tooltip_tutorial>,
+    report<obj_card_special>,
+    report<obj_tooltip>,
+    report<obj_20OBgame_card_special_scroll>,
 
     // The HUD and the batsman.
 

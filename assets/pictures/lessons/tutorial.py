@@ -144,8 +144,8 @@ TWENTY_OVERS = lesson(
     "20 rura reda",
     drawings.playing_from_stock,
     "Score all you can in *20 overs* without getting out.",
-    "Tap *PLAY CARDS* below, before you turn a pair,",
-    "to use any special card you own.",
+    "Tap *PLAY CARDS* below to play a special card you own.",
+    "Most work only before the first card of a pair.",
 )
 
 add_page(1, MATCHING, button_rise=130, foot=OVER_THE_METER, down=TABLE)

@@ -1,7 +1,6 @@
 #include "match/flow/innings_end.h"
 
 #include "career/progression/statistics.h"
-#include "career/specials/inventory.h"
 #include "framework/ui/ctr_pause.h"
 #include "framework/ui/transition.h"
 #include "framework/util/log.h"
@@ -11,7 +10,7 @@
 #include "match/flow/over_start.h"
 #include "match/flow/roles.h"
 #include "match/meters/meter_events.h"
-#include "match/specials/obj_card_special.h"
+#include "match/specials/special_row.h"
 #include "match/table/table.h"
 
 namespace kiv {
@@ -73,9 +72,7 @@ void scr_go_to_game_summary(World& world)
 {
     if (!world.exists<ctr_game_gui>())
         return;
-    for (const obj_card_special& card : world.all<obj_card_special>())
-        if (card.special == SPECIAL_OVERTHROWS)
-            take_special_card(save_store(world), SPECIAL_OVERTHROWS);
+    use_up_overthrows(world);
     current_innings(world).specialCardsChosen.clear();
     world.destroy<ctr_game_gui>();
     scr_bg_overlay_enabled(world, true);

@@ -1,18 +1,28 @@
 #pragma once
 
-#include "platform/engine/world.h"
+#include "framework/ui/button.h"
 
 namespace kiv {
 
+/// Explains the 20 Rura Reda at its first over. It waits above the view until the goal reminder has gone.
 class obj_game_intro_popup final : public Instance {
 public:
-    void show() {}
+    /// Drops into view with its buttons.
+    void show();
 
 private:
-    void on_create() override
-    {
-        after(10_frames, [this] { destroy(); });
-    }
+    void on_create() override;
+    void on_destroy() override;
+    void on_draw(Canvas& canvas) override;
+
+    bool shown_ = false;
+};
+
+/// "got it": the intro has been read.
+class btn_dismiss_popup final : public par_button {
+    void on_create() override;
+    void on_step() override { activate(); }
+    void on_click() override;
 };
 
 } // namespace kiv

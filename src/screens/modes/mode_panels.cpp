@@ -37,6 +37,7 @@ void visit_store(World& world)
 void par_mode_panel::on_create()
 {
     scale_normal = 19.0 / 14;
+    depth = -500;
     par_button::on_create();
 
     slide_in(mat_button_create<btn_start_game>(world(), WORDS_START_X, y - 50, mode_), WORDS_X, WORDS_DEPTH);
