@@ -1,7 +1,9 @@
 #include "career/series/series.h"
+#include "career/specials/inventory.h"
 #include "framework/util/strings.h"
 #include "match/hud/tutorial/tutorial.h"
 #include "match/specials/obj_card_special.h"
+#include "match/specials/special_actions.h"
 #include "support/test_match.h"
 
 #include <gmock/gmock.h>
@@ -51,11 +53,11 @@ public:
     }
 
     /// The next of series 1's lessons, handed over as the pregame does.
-    void next_lesson(int slot)
+    void next_lesson(int slot, std::vector<SpecialKind> taken_in = {})
     {
         scr_challenge_set(save(), slot, {.team = TEAM_IRELAND});
         give_tutorial_challenge(save(), slot);
-        current_innings(world()) = {slot, TEAM_IRELAND, false, {}};
+        current_innings(world()) = {slot, TEAM_IRELAND, false, std::move(taken_in)};
         enter(rm_main);
     }
 
@@ -108,15 +110,17 @@ TEST(Tutorial, ANewPlayerReadsEachPageOnceAtItsMomentThroughToTheRevealCard)
     game.dot_balls(7);
     game.win_with(CARD_4);
 
-    // The third lesson has the reveal card played in its first over.
+    // The third lesson has the reveal card, won at the first level, played from its page in the first over.
     for (int time = 0; time < 2; ++time) {
-        game.next_lesson(3);
+        scr_inc_special_card(game.world(), SPECIAL_REVEAL);
+        const int owned = special_cards_owned(game.save(), SPECIAL_REVEAL);
+        game.next_lesson(3, {SPECIAL_REVEAL});
         const auto [step, label] = game.read();
         EXPECT_EQ(step, TUT_PLAY_REVEAL);
         EXPECT_EQ(label, "");
+        EXPECT_TRUE(game.world().exists<obj_special_action_reveal>());
+        EXPECT_EQ(special_cards_owned(game.save(), SPECIAL_REVEAL), owned - 1);
         game.play_on();
-        EXPECT_TRUE(game.world().exists<obj_card_special>() ||
-                    std::ranges::count(current_innings(game.world()).specialCardsChosen, SPECIAL_REVEAL) == 1);
         game.dot_balls(7);
         EXPECT_FALSE(game.world().exists<obj_tooltip_tutorial>());
     }

@@ -3,6 +3,7 @@
 #include "match/flow/ctr_game_gui.h"
 #include "match/flow/eve_check_match.h"
 #include "match/meters/obj_ui_meter.h"
+#include "match/specials/obj_game_intro_popup.h"
 
 namespace kiv {
 
@@ -47,10 +48,19 @@ void TestMatch::tap_through_until(const std::function<bool()>& condition)
             if (condition())
                 return true;
             if (++frames % FRAMES_BETWEEN_TAPS == 0)
-                host().input.pointer_down(ANYWHERE);
+                host().input.pointer_down(where_to_tap());
             return false;
         },
         5000);
+}
+
+Point TestMatch::where_to_tap()
+{
+    // The 20 Rura Reda's intro holds the first over until its own button is tapped.
+    for (const btn_dismiss_popup& read : world().all<btn_dismiss_popup>())
+        if (read.is_active)
+            return read.hit_box().centre();
+    return ANYWHERE;
 }
 
 void TestMatch::play_on()

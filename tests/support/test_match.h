@@ -46,6 +46,8 @@ public:
     /// The same, until a card can be turned or the innings is finished.
     void play_on();
     void finish();
+    /// ANYWHERE, unless a popup waits for its own button.
+    Point where_to_tap();
 
     /// Gives a card that can be turned that face, and taps it.
     obj_card& turn(CardValue value);
