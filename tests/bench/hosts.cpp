@@ -3,6 +3,8 @@
 #include "bench/measure.h"
 #include "framework/save/save_file.h"
 
+#include <fmt/format.h>
+
 namespace kiv::bench {
 namespace {
 
@@ -20,6 +22,15 @@ MemoryStorage with_save(const std::string& save)
     return storage;
 }
 
+/// A frame that takes longer than this is told of, with KIV_BENCH_TELL set.
+constexpr double SLOW_FRAME_MS = 10;
+
+bool tells_slow_frames()
+{
+    static const bool tells = std::getenv("KIV_BENCH_TELL") != nullptr;
+    return tells;
+}
+
 } // namespace
 
 WindowedGame::WindowedGame(const Catalogue& catalogue, const std::filesystem::path& storage, const std::string& save,
@@ -35,9 +46,15 @@ double WindowedGame::frame()
     const Clock::time_point start = Clock::now();
     if (!machine_.take_events(world().view.area))
         throw std::runtime_error{"the window was closed"};
+    const double events = milliseconds_since(start);
     game_.frame();
+    const double game = milliseconds_since(start);
     machine_.present();
-    return milliseconds_since(start);
+    const double took = milliseconds_since(start);
+    if (tells_slow_frames() && took > SLOW_FRAME_MS)
+        fmt::print(stderr, "slow frame in {}: {:.1f} ms, of which events {:.1f}, the game {:.1f}, presenting {:.1f}\n",
+                   room_name(world().room()), took, events, game - events, took - game);
+    return took;
 }
 
 Point WindowedGame::in_window(Point in_room)

@@ -55,7 +55,8 @@ bool play_innings(Host& host, int innings, const std::function<void()>& frame)
     frames_until(
         host, [&] { return host.world().room() != rm_init; }, 600);
     begin_innings(host.world(), opponent(innings));
-    host.frame();
+    // The frame that lays the table is the innings' first.
+    frame();
     // A lost review does not end the innings yet, and would hold the table for good: it starts used, as in the tests.
     kiv::innings(host.world()).drsAlreadyUsedThisGame = true;
     for (int frames = 0; frames < LONGEST_INNINGS; ++frames) {
@@ -131,7 +132,7 @@ int frames(std::span<char*> arguments)
         tell(game.world(), played, static_cast<int>(match.size() - before));
     }
     fmt::print("match_frames {}\nmatch_frame_median_ms {:.3f}\nmatch_frame_p999_ms {:.3f}\nmatch_frame_worst_ms "
-               "{:.3f}\nstuck_innings {}\n",
+               "{:.3f}\nmatch_stuck_innings {}\n",
                match.size(), percentile(match, 0.5), percentile(match, 0.999), percentile(match, 1), stuck);
     return 0;
 }
@@ -186,7 +187,7 @@ int soak(std::span<char*> arguments)
         if (played == EARLY)
             fmt::print("memory_after_{}_mb {:.2f}\n", EARLY, memory_mb("VmRSS"));
     }
-    fmt::print("memory_after_{}_mb {:.2f}\nstuck_innings {}\n", innings, memory_mb("VmRSS"), stuck);
+    fmt::print("memory_after_{}_mb {:.2f}\nsoak_stuck_innings {}\n", innings, memory_mb("VmRSS"), stuck);
     return 0;
 }
 
