@@ -130,6 +130,9 @@ int frames(std::span<char*> arguments)
         const std::size_t before = match.size();
         stuck += !play_innings(game, played, [&] { match.push_back(game.frame()); });
         tell(game.world(), played, static_cast<int>(match.size() - before));
+        // The pictures, letters and surfaces in video memory should not grow with the innings either.
+        if (played == 1 || played + 1 == innings)
+            fmt::print("window_memory_after_{}_mb {:.1f}\n", played + 1, memory_mb("VmRSS"));
     }
     fmt::print("match_frames {}\nmatch_frame_median_ms {:.3f}\nmatch_frame_p999_ms {:.3f}\nmatch_frame_worst_ms "
                "{:.3f}\nmatch_stuck_innings {}\n",
