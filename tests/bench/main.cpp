@@ -2,6 +2,7 @@
 // prints its figures as "name value" lines.
 
 #include "bench/hosts.h"
+#include "bench/innings.h"
 #include "bench/measure.h"
 #include "career/innings.h"
 #include "platform/sdl/folders.h"
@@ -30,48 +31,6 @@ constexpr const char* USAGE = R"(usage: kiv-bench COMMAND [ARGUMENTS]
   soak INNINGS                     the memory in use after 10 innings and after INNINGS, without a window
   headless INNINGS                 frames a second without a window, on one core
 )";
-
-/// Gives the opponents in turn, so that every stadium and card back is drawn.
-Team opponent(int innings)
-{
-    return static_cast<Team>(innings % TEAM_COUNT);
-}
-
-/// Runs frames until the condition holds, at most that many.
-template <class Host>
-void frames_until(Host& host, const std::function<bool()>& condition, int most_frames)
-{
-    for (int frame = 0; frame < most_frames && !condition(); ++frame)
-        host.frame();
-}
-
-/// The longest that an innings may take before the player is taken to be stuck.
-constexpr int LONGEST_INNINGS = 60 * 60 * 20;
-
-/// Lays a fresh table and plays the innings to its end, each frame run by `frame`; false when it never ended.
-template <class Host>
-bool play_innings(Host& host, int innings, const std::function<void()>& frame)
-{
-    frames_until(
-        host, [&] { return host.world().room() != rm_init; }, 600);
-    begin_innings(host.world(), opponent(innings));
-    // The frame that lays the table is the innings' first.
-    frame();
-    // A lost review does not end the innings yet, and would hold the table for good: it starts used, as in the tests.
-    kiv::innings(host.world()).drsAlreadyUsedThisGame = true;
-    for (int frames = 0; frames < LONGEST_INNINGS; ++frames) {
-        if (innings_over(host.world()))
-            return true;
-        frame();
-    }
-    return false;
-}
-
-template <class Host>
-bool play_innings(Host& host, int innings)
-{
-    return play_innings(host, innings, [&] { host.frame(); });
-}
 
 /// A line on standard error for each innings, when KIV_BENCH_TELL is set.
 void tell(World& world, int played, int frames)
