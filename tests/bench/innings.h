@@ -15,9 +15,16 @@ inline Team opponent(int innings)
 
 /// Runs frames until the condition holds, at most that many.
 template <class Host>
-void frames_until(Host& host, const std::function<bool()>& condition, int most_frames)
+void frames_until(Host& host, int most_frames, const std::function<bool()>& condition)
 {
     for (int frame = 0; frame < most_frames && !condition(); ++frame)
+        host.frame();
+}
+
+template <class Host>
+void run_frames(Host& host, int frames)
+{
+    for (int frame = 0; frame < frames; ++frame)
         host.frame();
 }
 
@@ -28,8 +35,7 @@ constexpr int LONGEST_INNINGS = 60 * 60 * 20;
 template <class Host>
 bool play_innings(Host& host, int innings, const std::function<void()>& frame)
 {
-    frames_until(
-        host, [&] { return host.world().room() != rm_init; }, 600);
+    frames_until(host, 600, [&] { return host.world().room() != rm_init; });
     begin_innings(host.world(), opponent(innings));
     // The frame that lays the table is the innings' first.
     frame();

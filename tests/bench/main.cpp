@@ -106,21 +106,18 @@ int tour(std::span<char*> arguments)
     // A first launch: the splash, and the making of a character.
     {
         WindowedGame game{catalogue, arguments[0], "", 1};
-        frames_until(
-            game, [] { return false; }, FRAMES_A_SCREEN * 2);
+        run_frames(game, FRAMES_A_SCREEN * 2);
     }
     WindowedGame game{catalogue, arguments[0], seasoned_save(), 1};
     for (const Room room : {rm_splash, rm_startscreen, rm_profile_create, rm_characters, rm_options, rm_game_mode,
                             rm_pregame, rm_ad_transition}) {
         game.world().room_goto(room);
-        frames_until(
-            game, [] { return false; }, FRAMES_A_SCREEN);
+        run_frames(game, FRAMES_A_SCREEN);
         if (std::getenv("KIV_BENCH_TELL"))
             fmt::print(stderr, "sent to {}, left in {}\n", room_name(room), room_name(game.world().room()));
         if (room == rm_pregame) {
             open_store(game.world(), [](World&) {});
-            frames_until(
-                game, [] { return false; }, FRAMES_A_SCREEN);
+            run_frames(game, FRAMES_A_SCREEN);
         }
     }
     for (int innings = 0; innings < 2; ++innings)
@@ -128,8 +125,7 @@ int tour(std::span<char*> arguments)
     game.world().room_goto(rm_20_OB);
     game.frame();
     kiv::innings(game.world()).drsAlreadyUsedThisGame = true;
-    frames_until(
-        game, [&] { return innings_over(game.world()); }, LONGEST_INNINGS);
+    frames_until(game, LONGEST_INNINGS, [&] { return innings_over(game.world()); });
     fmt::print("peak_mb {:.1f}\n", memory_mb("VmHWM"));
     return 0;
 }
