@@ -1,0 +1,127 @@
+// The yardstick for scripts/bench: a bare window at the size of a phone's half, drawn by the same renderer as the
+// game's, showing a backdrop and a table of 18 cards. Without arguments it draws until it is closed; with "frames N"
+// it draws N frames as fast as it can and prints their figures as "name value" lines.
+
+#include "bench/measure.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace kiv::bench {
+namespace {
+
+constexpr int WIDTH = 540;
+constexpr int HEIGHT = 960;
+/// The part of the room that a 9:16 window shows, and the room units to a pixel there.
+constexpr SDL_Rect VIEW{228, 240, 1080, 1920};
+constexpr int SCALE = 2;
+/// The match table: its first card's middle, the pitch between cards, and a card's size, in room units.
+constexpr int COLUMNS = 6;
+constexpr int ROWS = 3;
+constexpr SDL_Point FIRST_SLOT{348, 1337};
+constexpr SDL_Point PITCH{168, 231};
+constexpr SDL_Point CARD{140, 211};
+
+template <class T>
+T* checked(T* made, const char* what)
+{
+    if (!made)
+        throw std::runtime_error{fmt::format("{}: {}", what, SDL_GetError())};
+    return made;
+}
+
+/// A picture of the game's, its colours multiplied by their alpha as the game keeps them.
+SDL_Texture* load(SDL_Renderer& renderer, const std::string& name)
+{
+    const std::unique_ptr<char, decltype(&SDL_free)> base{SDL_GetBasePath(), SDL_free};
+    const std::string file = fmt::format("{}assets/pictures/{}.0.png", base ? base.get() : "", name);
+    SDL_Surface* loaded = checked(IMG_Load(file.c_str()), "cannot read a picture");
+    SDL_Surface* pixels = checked(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0), "cannot convert");
+    SDL_FreeSurface(loaded);
+    SDL_PremultiplyAlpha(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
+                         pixels->format->format, pixels->pixels, pixels->pitch);
+    SDL_Texture* texture = checked(SDL_CreateTextureFromSurface(&renderer, pixels), "cannot make a texture");
+    SDL_FreeSurface(pixels);
+    SDL_SetTextureBlendMode(texture,
+                            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+/// False when the window has been closed.
+bool draw(SDL_Renderer& renderer, SDL_Texture& backdrop, SDL_Texture& card)
+{
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        if (event.type == SDL_QUIT)
+            return false;
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer);
+    SDL_RenderCopy(&renderer, &backdrop, &VIEW, nullptr);
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            const int x = FIRST_SLOT.x + column * PITCH.x - CARD.x / 2 - VIEW.x;
+            const int y = FIRST_SLOT.y + row * PITCH.y - CARD.y / 2 - VIEW.y;
+            const SDL_Rect place{x / SCALE, y / SCALE, CARD.x / SCALE, CARD.y / SCALE};
+            SDL_RenderCopy(&renderer, &card, nullptr, &place);
+        }
+    }
+    SDL_RenderPresent(&renderer);
+    return true;
+}
+
+int run(int frames)
+{
+    checked(SDL_Init(SDL_INIT_VIDEO) == 0 ? &frames : nullptr, "cannot start the video");
+    SDL_Window* window = checked(SDL_CreateWindow("Kiv Cricket bare window", SDL_WINDOWPOS_CENTERED,
+                                                  SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, SDL_WINDOW_OPENGL),
+                                 "cannot open a window");
+    SDL_Renderer* renderer =
+        checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE), "cannot draw");
+    SDL_Texture* backdrop = load(*renderer, "bg_menu");
+    SDL_Texture* card = load(*renderer, "spr_card_back_aus");
+    std::vector<double> times;
+    for (int frame = 0; frames == 0 || frame < frames; ++frame) {
+        const Clock::time_point start = Clock::now();
+        if (!draw(*renderer, *backdrop, *card))
+            break;
+        times.push_back(milliseconds_since(start));
+    }
+    if (frames > 0) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        fmt::print("renderer {}\nbare_frames {}\nbare_frame_median_ms {:.3f}\nbare_frame_p999_ms {:.3f}\n"
+                   "bare_frame_worst_ms {:.3f}\nbare_peak_mb {:.1f}\n",
+                   info.name, times.size(), percentile(times, 0.5), percentile(times, 0.999), percentile(times, 1),
+                   memory_mb("VmHWM"));
+    }
+    SDL_DestroyTexture(card);
+    SDL_DestroyTexture(backdrop);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+} // namespace
+} // namespace kiv::bench
+
+int main(int argc, char* argv[])
+{
+    const bool counted = argc == 3 && std::strcmp(argv[1], "frames") == 0;
+    if (argc != 1 && !counted) {
+        std::fputs("usage: kiv-bench-bare [frames N]\n", stderr);
+        return 2;
+    }
+    try {
+        return kiv::bench::run(counted ? std::max(1, std::atoi(argv[2])) : 0);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "kiv-bench-bare: %s\n", failure.what());
+        return 1;
+    }
+}

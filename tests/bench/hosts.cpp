@@ -1,0 +1,109 @@
+#include "bench/hosts.h"
+
+#include "bench/measure.h"
+#include "framework/save/save_file.h"
+
+#include <fmt/format.h>
+
+namespace kiv::bench {
+namespace {
+
+FileStorage& with_save(FileStorage& storage, const std::string& save)
+{
+    if (storage.write(SAVE_FILE, save))
+        throw std::runtime_error{"cannot write the save file for the benchmark"};
+    return storage;
+}
+
+MemoryStorage with_save(const std::string& save)
+{
+    MemoryStorage storage;
+    storage.files[std::string{SAVE_FILE}] = save;
+    return storage;
+}
+
+/// A frame that takes longer than this is told of, with KIV_BENCH_TELL set.
+constexpr double SLOW_FRAME_MS = 10;
+
+bool tells_slow_frames()
+{
+    static const bool tells = std::getenv("KIV_BENCH_TELL") != nullptr;
+    return tells;
+}
+
+} // namespace
+
+WindowedGame::WindowedGame(const Catalogue& catalogue, const std::filesystem::path& storage, const std::string& save,
+                           std::uint64_t seed)
+    : storage_{storage}, machine_{catalogue, with_save(storage_, save), Device::desktop}, game_{machine_.platform()},
+      player_{seed}
+{
+}
+
+double WindowedGame::frame()
+{
+    send(player_.next(world(), machine_.platform().messages.open()));
+    const Clock::time_point start = Clock::now();
+    if (!machine_.take_events(world().view.area))
+        throw std::runtime_error{"the window was closed"};
+    const double events = milliseconds_since(start);
+    game_.frame();
+    const double game = milliseconds_since(start);
+    machine_.present();
+    const double took = milliseconds_since(start);
+    if (tells_slow_frames() && took > SLOW_FRAME_MS)
+        fmt::print(stderr, "slow frame in {}: {:.1f} ms, of which events {:.1f}, the game {:.1f}, presenting {:.1f}\n",
+                   room_name(world().room()), took, events, game - events, took - game);
+    return took;
+}
+
+Point WindowedGame::in_window(Point in_room)
+{
+    // As the renderer places the view: as large as it fits, in the middle of the window.
+    const Box& view = world().view.area;
+    const Size window = machine_.platform().system.window_size();
+    const double density = std::min(window.width / view.width(), window.height / view.height());
+    return {(window.width - view.width() * density) / 2 + (in_room.x - view.left) * density,
+            (window.height - view.height() * density) / 2 + (in_room.y - view.top) * density};
+}
+
+void WindowedGame::send(const Touch& touch)
+{
+    if (touch.kind == Touch::none)
+        return;
+    const Point at = in_window(touch.at);
+    SDL_Event event{};
+    if (touch.kind == Touch::press) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = static_cast<Sint32>(at.x);
+        event.motion.y = static_cast<Sint32>(at.y);
+        SDL_PushEvent(&event);
+        event = {};
+    }
+    event.type = touch.kind == Touch::press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = touch.kind == Touch::press ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<Sint32>(at.x);
+    event.button.y = static_cast<Sint32>(at.y);
+    SDL_PushEvent(&event);
+}
+
+HeadlessGame::HeadlessGame(const Catalogue& catalogue, const std::string& save, std::uint64_t seed)
+    : storage_{with_save(save)}, host_{catalogue, storage_, {.seed = seed}}, game_{host_.platform()}, player_{seed}
+{
+}
+
+void HeadlessGame::frame()
+{
+    const Touch touch = player_.next(world(), host_.messages.open());
+    if (touch.kind == Touch::press)
+        host_.input.pointer_down(touch.at);
+    else if (touch.kind == Touch::release)
+        host_.input.pointer_up();
+    ++host_.journal.frame;
+    ++frames_;
+    game_.frame();
+}
+
+} // namespace kiv::bench

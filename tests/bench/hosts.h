@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/game.h"
+#include "bench/auto_player.h"
+#include "platform/engine/file_storage.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/memory_storage.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace kiv::bench {
+
+/// The shipped game in its real window, with the automatic player's taps sent through the window system's queue.
+class WindowedGame {
+public:
+    /// Starts from the save file `save`, kept in the folder `storage`.
+    WindowedGame(const Catalogue& catalogue, const std::filesystem::path& storage, const std::string& save,
+                 std::uint64_t seed);
+
+    World& world() { return game_.world(); }
+    /// One frame as the game's own loop runs it, without the sleep; answers how long it took in milliseconds.
+    double frame();
+
+private:
+    void send(const Touch& touch);
+    Point in_window(Point in_room);
+
+    FileStorage storage_;
+    SdlPlatform machine_;
+    Game game_;
+    AutoPlayer player_;
+};
+
+/// The whole game without a window, played by the automatic player.
+class HeadlessGame {
+public:
+    HeadlessGame(const Catalogue& catalogue, const std::string& save, std::uint64_t seed);
+
+    World& world() { return game_.world(); }
+    void frame();
+    int frames() const { return frames_; }
+    /// Forgets what the game has said so far, so that the record does not grow with the run.
+    void forget_journal() { host_.journal.entries.clear(); }
+
+private:
+    MemoryStorage storage_;
+    HeadlessPlatform host_;
+    Game game_;
+    AutoPlayer player_;
+    int frames_ = 0;
+};
+
+} // namespace kiv::bench

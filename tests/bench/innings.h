@@ -1,0 +1,58 @@
+#pragma once
+
+#include "bench/auto_player.h"
+#include "career/innings.h"
+
+#include <functional>
+
+namespace kiv::bench {
+
+/// Gives the opponents in turn, so that every stadium and card back is drawn.
+inline Team opponent(int innings)
+{
+    return static_cast<Team>(innings % TEAM_COUNT);
+}
+
+/// Runs frames until the condition holds, at most that many.
+template <class Host>
+void frames_until(Host& host, int most_frames, const std::function<bool()>& condition)
+{
+    for (int frame = 0; frame < most_frames && !condition(); ++frame)
+        host.frame();
+}
+
+template <class Host>
+void run_frames(Host& host, int frames)
+{
+    for (int frame = 0; frame < frames; ++frame)
+        host.frame();
+}
+
+/// The longest that an innings may take before the player is taken to be stuck.
+constexpr int LONGEST_INNINGS = 60 * 60 * 20;
+
+/// Lays a fresh table and plays the innings to its end, each frame run by `frame`; false when it never ended.
+template <class Host>
+bool play_innings(Host& host, int innings, const std::function<void()>& frame)
+{
+    frames_until(host, 600, [&] { return host.world().room() != rm_init; });
+    begin_innings(host.world(), opponent(innings));
+    // The frame that lays the table is the innings' first.
+    frame();
+    // A lost review does not end the innings yet, and would hold the table for good: it starts used, as in the tests.
+    kiv::innings(host.world()).drsAlreadyUsedThisGame = true;
+    for (int frames = 0; frames < LONGEST_INNINGS; ++frames) {
+        if (innings_over(host.world()))
+            return true;
+        frame();
+    }
+    return false;
+}
+
+template <class Host>
+bool play_innings(Host& host, int innings)
+{
+    return play_innings(host, innings, [&] { host.frame(); });
+}
+
+} // namespace kiv::bench
