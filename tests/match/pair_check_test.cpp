@@ -1,6 +1,9 @@
 #include "framework/sound/sound_names.h"
+#include "framework/ui/tweener.h"
 #include "match/flow/ball.h"
+#include "match/flow/eve_check_match.h"
 #include "match/minigames/obj_runout_minigame.h"
+#include "match/specials/obj_card_special.h"
 #include "support/test_match.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +12,17 @@ namespace kiv {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+/// The texts rising over the table, and where each rises from.
+std::vector<std::pair<std::string, Point>> rising_texts(TestMatch& match)
+{
+    std::vector<std::pair<std::string, Point>> texts;
+    for (const obj_tweener& element : match.world().all<obj_tweener>())
+        if (element.txt_string.starts_with('+'))
+            texts.emplace_back(element.txt_string, Point{element.xstart, element.ystart});
+    return texts;
+}
 
 TEST(PairCheck, EachPairScoresCountsAndClearsAsItShould)
 {
@@ -51,6 +65,62 @@ TEST(PairCheck, EachPairScoresCountsAndClearsAsItShould)
         if (each.runs == 0 && each.balls == 0)
             match.await<obj_runout_minigame>(100);
     }
+}
+
+TEST(PairCheck, TheScoringCardSaysWhatItScoredAndANoBallCardSaysSoEvenWhenNothingIsScored)
+{
+    struct Case {
+        CardValue first, second;
+        std::vector<std::pair<std::string, bool>> texts_over_first;
+    };
+    const Case cases[] = {
+        {CARD_4, CARD_4, {{"+4", false}}},
+        {CARD_6, CARD_NO_BALL, {{"+6", true}, {"+nb", false}}},
+        {CARD_NO_BALL, CARD_HOWZAT, {{"+1", true}}},
+        {CARD_NO_BALL, CARD_NO_BALL, {{"+0", true}, {"+nb", false}}},
+        {CARD_NO_BALL, CARD_RUN_OUT, {{"+nb", true}}},
+        {CARD_1, CARD_2, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} and {}", card_face(each.first).name(), card_face(each.second).name()));
+        TestMatch match;
+        match.play_on();
+        const auto place = [](const obj_card& card) { return Point{card.xstart, card.ystart}; };
+        const Point first = place(match.turn(each.first));
+        const Point second = place(match.turn(each.second));
+        match.step_until([&] { return !match.world().exists<eve_check_match>(); });
+        std::vector<std::pair<std::string, Point>> expected;
+        for (const auto& [text, over_first] : each.texts_over_first)
+            expected.emplace_back(text, over_first ? first : second);
+        EXPECT_THAT(rising_texts(match), UnorderedElementsAreArray(expected));
+    }
+}
+
+TEST(PairCheck, AnOverthrowRunIsHeardAndRisesFromTheOverthrowsCard)
+{
+    TestMatch match{{.save = seasoned_save() + "[2]\n17=2\n", .specials = {SPECIAL_OVERTHROWS}}};
+    const obj_card_special& overthrows = match.the<obj_card_special>();
+    const auto is_run = [](const obj_tweener& element) { return element.sprite_index == Sprite{"spr_overthrow_run"}; };
+    const auto rising_runs = [&] { return std::ranges::count_if(match.world().all<obj_tweener>(), is_run); };
+    match.score(CARD_4);
+    EXPECT_EQ(match.times_played(SND_OVERTHROW), 0);
+    EXPECT_EQ(rising_runs(), 0);
+
+    match.score(CARD_1);
+    EXPECT_EQ(match.innings().runs, 6);
+    EXPECT_EQ(match.times_played(SND_OVERTHROW), 1);
+    ASSERT_EQ(rising_runs(), 1);
+    for (const obj_tweener& run : match.world().all<obj_tweener>()) {
+        if (!is_run(run))
+            continue;
+        EXPECT_EQ(run.xstart, overthrows.x);
+        match.step(60);
+        EXPECT_LT(run.y, overthrows.y - 60);
+        EXPECT_LT(run.image_alpha, 0.5);
+        break;
+    }
+    match.step(60);
+    EXPECT_EQ(rising_runs(), 0);
 }
 
 TEST(PairCheck, MistimingCostsAStepAndOverthrowsAddOneToSmallHits)

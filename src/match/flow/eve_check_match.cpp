@@ -135,7 +135,7 @@ void judge_pair(World& world, obj_card& first, obj_card& second, bool in_sweet_s
     move_on(world, ball, first, second);
     redraw_info_texts(world);
     if (ball.overthrow)
-        celebrate_overthrow(world);
+        show_overthrow_run(world);
     play_shot(world, ball.runs());
     if (ball.runs() > 0 && !in_sweet_spot)
         mat_sound_play(world, SND_MISTIMED_SHOT);

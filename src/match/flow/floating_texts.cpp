@@ -1,7 +1,10 @@
 #include "match/flow/floating_texts.h"
 
+#include "framework/sound/sound.h"
 #include "framework/ui/presets.h"
 #include "framework/ui/tweener.h"
+#include "match/specials/obj_card_special.h"
+#include "match/specials/special_row.h"
 
 namespace kiv {
 namespace {
@@ -40,22 +43,36 @@ void float_away(obj_tweener& element)
     element.remove_after(RISE);
 }
 
+void show_overthrow_run(World& world)
+{
+    mat_sound_play(world, SND_OVERTHROW);
+    celebrate_overthrow(world);
+    for (obj_card_special& card : world.all<obj_card_special>()) {
+        if (card.special != SPECIAL_OVERTHROWS)
+            continue;
+        obj_tweener& run = mat_tweener_create(card, card.x, card.y, "spr_overthrow_run");
+        run.destroy_if_creator_nonexistent = false;
+        float_away(run);
+    }
+}
+
 void show_floating_texts(const Ball& ball, obj_card& first, obj_card& second)
 {
-    if (ball.runs() == 0)
-        return;
-    const bool ball_and_howzat = ball.outcome == OUTCOME_BALL_AND_HOWZAT;
-    const bool second_scores = ball_and_howzat ? second.faceValue == CARD_NO_BALL : is_run_card(second.faceValue);
-    obj_card& scorer = second_scores ? second : first;
-    obj_card& other = second_scores ? first : second;
-
-    if (!ball.no_ball) {
-        zoom_number(first, ball.runs());
-        zoom_number(second, ball.runs());
+    // A run-out chance off a no ball scores nothing, and its NO BALL card still says what it was.
+    obj_card* scorer = nullptr;
+    if (ball.runs() > 0) {
+        const bool ball_and_howzat = ball.outcome == OUTCOME_BALL_AND_HOWZAT;
+        const bool second_scores = ball_and_howzat ? second.faceValue == CARD_NO_BALL : is_run_card(second.faceValue);
+        scorer = second_scores ? &second : &first;
+        if (!ball.no_ball) {
+            zoom_number(first, ball.runs());
+            zoom_number(second, ball.runs());
+        }
+        rising_text(*scorer, "+" + std::to_string(ball_and_howzat ? 1 : ball.bat_runs), 1);
     }
-    rising_text(scorer, "+" + std::to_string(ball_and_howzat ? 1 : ball.bat_runs), 1);
-    if (other.faceValue == CARD_NO_BALL)
-        rising_text(other, "+nb", 0.75);
+    for (obj_card* card : {&first, &second})
+        if (card != scorer && card->faceValue == CARD_NO_BALL)
+            rising_text(*card, "+nb", 0.75);
 }
 
 } // namespace kiv

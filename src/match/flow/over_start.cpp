@@ -133,16 +133,22 @@ void eve_wait_for_screen_tap::on_step()
 
 void eve_shuffle_cards::run()
 {
-    constexpr double GATHER = anim_speed_card_flip + 16;
-    constexpr double SCATTER = GATHER + 35;
+    constexpr double TURNED = anim_speed_card_flip + 1 + 15;
+    constexpr double GATHERED = 35;
+    constexpr double HOME = 51;
     mat_event_create<eve_cards_deactivate_all>(world(), 0, UNQUEUED);
     flip_all_to_back(world());
-    after(rs_alarm(GATHER), [this] { gather_cards(world(), 5.0s / 60); });
-    after(rs_alarm(SCATTER), [this] { scatter_cards(world(), Ease::in_out_cubic); });
-    after(rs_alarm(SCATTER + 51), [this] {
-        for (obj_challenge_timer& clock : world().all<obj_challenge_timer>())
-            clock.on = true;
-        destroy();
+    // Each wait is scaled on its own, as the cards' timers are at the other room speed.
+    after(rs_alarm(TURNED), [this] {
+        gather_cards(world(), 5.0s / 60);
+        after(rs_alarm(GATHERED), [this] {
+            scatter_cards(world(), Ease::in_out_cubic);
+            after(rs_alarm(HOME), [this] {
+                for (obj_challenge_timer& clock : world().all<obj_challenge_timer>())
+                    clock.on = true;
+                destroy();
+            });
+        });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "career/innings.h"
 #include "framework/ui/presets.h"
+#include "framework/util/log.h"
 #include "match/specials/card_panel.h"
 #include "match/specials/obj_card_special.h"
 #include "match/specials/special_actions.h"
@@ -35,6 +36,7 @@ void deal_special_cards(World& world)
         chosen.erase(chosen.begin());
         obj_card_special& card =
             world.create<obj_card_special>(special_slot_x(static_cast<int>(chosen.size())), SPECIAL_ROW_Y, kind);
+        log(world, "Dealing special card = ", card.sprite_index.name());
         // A super shield waits for a tap, so that the player chooses its five overs.
         if (scr_special_is_passive_card(kind) && kind != SPECIAL_SUPER_SHIELD)
             card.use();
