@@ -19,6 +19,8 @@ public:
     par_slideout(const TabKind& kind, const Challenge& challenge);
 
     std::string_view name() const override { return kind_.name; }
+    /// The value beside the title, as last shown.
+    const std::optional<std::string>& value() const { return valueNow; }
 
 private:
     /// All that a value can depend on. Comparing these each frame is far cheaper than writing the value out.
