@@ -94,6 +94,11 @@ Deck scr_deck_create_bowler(World& world, BowlerType type)
     Deck deck;
     add_cards(deck, BOWLER_DECKS[static_cast<int>(type)]);
     world.random().shuffle(deck);
+    // An over must be able to take its eight from any bowler's deck.
+    while (std::ssize(deck) < CARDS_PER_OVER) {
+        deck.push_back(world.random().pick(RUN_CARDS));
+        log(world, "Whoops! I had to add a random card");
+    }
     log(world, "New bowler deck created with ", deck.size(), " cards");
     return deck;
 }
