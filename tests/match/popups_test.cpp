@@ -60,24 +60,29 @@ TEST(Appeal, TheUmpireGivesItOutOnlyAtTheFifthOrWhereNoAppealIsAllowed)
         {CHAL_SIXES, 4, CARD_1, true, 5},      {CHAL_RUNS_WITHOUT_HOWZAT, 0, CARD_1, true, 1},
         {CHAL_SIXES, 1, CARD_HOWZAT, true, 1},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(fmt::format("{} after {} appeals", scr_get_challenge_name(each.type), each.howzats_before));
-        TestMatch match{{.host = {.device = Device::android},
-                         .challenge = {.team = TEAM_AUSTRALIA, .type = each.type, .target = 99}}};
-        match.innings().howzats = each.howzats_before;
-        match.turn_pair(CARD_HOWZAT, each.second);
-        match.await<obj_popup_howzat>();
-        EXPECT_EQ(match.times_played(SND_HOWZAT_APPEAL), 1);
-        EXPECT_EQ(match.journal(Journal::Kind::vibrate).size(), 1U);
-        match.step(110);
-        EXPECT_EQ(match.times_played(SND_OUT), 0);
-        match.step(20);
-        EXPECT_TRUE(match.shows(each.out ? "out!" : "not out!"));
-        EXPECT_FALSE(match.shows(each.out ? "not out!" : "out!"));
-        EXPECT_EQ(match.times_played(SND_OUT), each.out ? 1 : 0);
-        match.step(90);
-        EXPECT_FALSE(match.world().exists<obj_popup_howzat>());
-        EXPECT_EQ(match.innings().howzats, each.howzats_after);
+    for (const int speed : {60, 30}) {
+        // Frames at 60 a second.
+        const auto frames = [speed](int at_60) { return at_60 * speed / 60; };
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{} after {} appeals at {}", scr_get_challenge_name(each.type),
+                                     each.howzats_before, speed));
+            TestMatch match{{.host = {.device = Device::android, .room_speed = speed},
+                             .challenge = {.team = TEAM_AUSTRALIA, .type = each.type, .target = 99}}};
+            match.innings().howzats = each.howzats_before;
+            match.turn_pair(CARD_HOWZAT, each.second);
+            match.await<obj_popup_howzat>();
+            EXPECT_EQ(match.times_played(SND_HOWZAT_APPEAL), 1);
+            EXPECT_EQ(match.journal(Journal::Kind::vibrate).size(), 1U);
+            match.step(frames(110));
+            EXPECT_EQ(match.times_played(SND_OUT), 0);
+            match.step(frames(20));
+            EXPECT_TRUE(match.shows(each.out ? "out!" : "not out!"));
+            EXPECT_FALSE(match.shows(each.out ? "not out!" : "out!"));
+            EXPECT_EQ(match.times_played(SND_OUT), each.out ? 1 : 0);
+            match.step(frames(90));
+            EXPECT_FALSE(match.world().exists<obj_popup_howzat>());
+            EXPECT_EQ(match.innings().howzats, each.howzats_after);
+        }
     }
 }
 
