@@ -43,6 +43,21 @@ TEST(GoalReminder, StatesTheChallengeAndTakesNoTapInItsFirstSecond)
     }
 }
 
+TEST(GoalReminder, InARuraRedaTheIntroductionWaitsForTheReminderAndNoSecondOneOpens)
+{
+    TestMatch match{{.challenge = {.type = CHAL_BASH_20}, .to_first_ball = false}};
+    match.await<obj_goal_reminder>();
+    match.step(60);
+    EXPECT_TRUE(match.shows("20 rura reda!"));
+    EXPECT_FALSE(match.shows_picture("spr_onboarding_20OB"));
+    match.tap(match.the<btn_game_help>());
+    EXPECT_EQ(match.world().count<obj_goal_reminder>(), 1);
+    match.tap(TestMatch::ANYWHERE);
+    match.step_until([&] { return !match.world().exists<obj_goal_reminder>(); });
+    match.step(30);
+    EXPECT_TRUE(match.shows_picture("spr_onboarding_20OB"));
+}
+
 const Shot& shot_named(std::string_view name)
 {
     for (const Shot& shot : shots_for(4))
