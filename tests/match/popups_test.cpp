@@ -1,3 +1,4 @@
+#include "framework/screen/anchors.h"
 #include "framework/sound/sound_names.h"
 #include "framework/util/strings.h"
 #include "match/batsman/batsman.h"
@@ -172,6 +173,26 @@ TEST(Milestones, TheFiftyAndTheHundredHoldTheTableUntilATap)
         EXPECT_FALSE(match.world().exists<obj_popup_character>());
         match.play_on();
         EXPECT_TRUE(match.playable());
+    }
+}
+
+TEST(Milestones, TheHundredsBatsmanStandsWhollyInViewOnEveryShapeOfScreen)
+{
+    for (const Size display : {Size{1080, 1920}, Size{1080, 2400}, Size{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", display.width, display.height));
+        TestMatch match{{.host = {.device = Device::android, .display = display}}};
+        match.innings().runs = 98;
+        match.score(CARD_4);
+        match.step_until([&] {
+            match.dismiss_messages();
+            return match.world().exists<obj_popup_character>();
+        });
+        match.step(60);
+        const std::optional<Box> figure = match.the<obj_popup_character>().figure_box();
+        ASSERT_TRUE(figure);
+        const Anchors& view = anchors(match.world());
+        EXPECT_GE(figure->left, view.VX1);
+        EXPECT_LE(figure->right, view.VX2);
     }
 }
 
