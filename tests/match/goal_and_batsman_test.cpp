@@ -43,6 +43,21 @@ TEST(GoalReminder, StatesTheChallengeAndTakesNoTapInItsFirstSecond)
     }
 }
 
+TEST(GoalReminder, InARuraRedaTheIntroductionWaitsForTheReminderAndNoSecondOneOpens)
+{
+    TestMatch match{{.challenge = {.type = CHAL_BASH_20}, .to_first_ball = false}};
+    match.await<obj_goal_reminder>();
+    match.step(60);
+    EXPECT_TRUE(match.shows("20 rura reda!"));
+    EXPECT_FALSE(match.shows_picture("spr_onboarding_20OB"));
+    match.tap(match.the<btn_game_help>());
+    EXPECT_EQ(match.world().count<obj_goal_reminder>(), 1);
+    match.tap(TestMatch::ANYWHERE);
+    match.step_until([&] { return !match.world().exists<obj_goal_reminder>(); });
+    match.step(30);
+    EXPECT_TRUE(match.shows_picture("spr_onboarding_20OB"));
+}
+
 const Shot& shot_named(std::string_view name)
 {
     for (const Shot& shot : shots_for(4))
@@ -99,25 +114,35 @@ TEST(Batsman, ASweepForFourIsAlwaysSweptAwayAndASlogSweepIsNot)
     }
 }
 
-TEST(Batsman, TheBallMeetsTheBatOnTheShotsContactFrame)
+TEST(Batsman, TheBallMeetsTheBatOnTheShotsContactFrameAtEitherSpeed)
 {
-    TestMatch match;
-    const Shot& drive = shot_named("back_foot_drive");
-    match.the<obj_player_character>().scr_player_anim_change(drive, 4);
-    const obj_anim_ball& ball = match.the<obj_anim_ball>();
-    std::vector<Point> path;
-    int crack_at = 0;
-    for (int frame = 1; frame <= 20; ++frame) {
-        match.step();
-        path.push_back({ball.x, ball.y});
-        if (!crack_at && match.times_played(SND_BAT_HIT))
-            crack_at = frame;
+    struct Case {
+        int speed;
+        std::size_t bounce, hit, leave;
+        int crack;
+    };
+    // Six images before the contact, at two frames an image at 60 frames a second; the crack comes a quarter of the
+    // way to the bat.
+    for (const auto& [speed, bounce, hit, leave, crack] : {Case{60, 6, 12, 15, 3}, Case{30, 3, 6, 8, 2}}) {
+        SCOPED_TRACE(speed);
+        TestMatch match{{.host = {.room_speed = speed}}};
+        const Shot& drive = shot_named("back_foot_drive");
+        match.the<obj_player_character>().scr_player_anim_change(drive, 4);
+        const obj_anim_ball& ball = match.the<obj_anim_ball>();
+        std::vector<Point> path;
+        int crack_at = 0;
+        for (int frame = 1; frame <= 20; ++frame) {
+            match.step();
+            path.push_back({ball.x, ball.y});
+            if (!crack_at && match.times_played(SND_BAT_HIT))
+                crack_at = frame;
+        }
+        EXPECT_EQ(crack_at, crack);
+        EXPECT_EQ(path[bounce - 1], *drive.bounce);
+        EXPECT_EQ(path[hit - 1], drive.hit);
+        EXPECT_EQ(path[leave - 1], drive.leave);
+        EXPECT_EQ(path.back(), drive.leave);
     }
-    EXPECT_EQ(crack_at, 3);
-    EXPECT_EQ(path[5], *drive.bounce);
-    EXPECT_EQ(path[11], drive.hit);
-    EXPECT_EQ(path[14], drive.leave);
-    EXPECT_EQ(path[19], drive.leave);
 }
 
 TEST(Batsman, TapsHisBatAfterSixSecondsIdleButNeverDuringAShot)

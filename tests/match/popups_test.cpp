@@ -1,3 +1,4 @@
+#include "framework/screen/anchors.h"
 #include "framework/sound/sound_names.h"
 #include "framework/util/strings.h"
 #include "match/batsman/batsman.h"
@@ -60,24 +61,29 @@ TEST(Appeal, TheUmpireGivesItOutOnlyAtTheFifthOrWhereNoAppealIsAllowed)
         {CHAL_SIXES, 4, CARD_1, true, 5},      {CHAL_RUNS_WITHOUT_HOWZAT, 0, CARD_1, true, 1},
         {CHAL_SIXES, 1, CARD_HOWZAT, true, 1},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(fmt::format("{} after {} appeals", scr_get_challenge_name(each.type), each.howzats_before));
-        TestMatch match{{.host = {.device = Device::android},
-                         .challenge = {.team = TEAM_AUSTRALIA, .type = each.type, .target = 99}}};
-        match.innings().howzats = each.howzats_before;
-        match.turn_pair(CARD_HOWZAT, each.second);
-        match.await<obj_popup_howzat>();
-        EXPECT_EQ(match.times_played(SND_HOWZAT_APPEAL), 1);
-        EXPECT_EQ(match.journal(Journal::Kind::vibrate).size(), 1U);
-        match.step(110);
-        EXPECT_EQ(match.times_played(SND_OUT), 0);
-        match.step(20);
-        EXPECT_TRUE(match.shows(each.out ? "out!" : "not out!"));
-        EXPECT_FALSE(match.shows(each.out ? "not out!" : "out!"));
-        EXPECT_EQ(match.times_played(SND_OUT), each.out ? 1 : 0);
-        match.step(90);
-        EXPECT_FALSE(match.world().exists<obj_popup_howzat>());
-        EXPECT_EQ(match.innings().howzats, each.howzats_after);
+    for (const int speed : {60, 30}) {
+        // Frames at 60 a second.
+        const auto frames = [speed](int at_60) { return at_60 * speed / 60; };
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{} after {} appeals at {}", scr_get_challenge_name(each.type),
+                                     each.howzats_before, speed));
+            TestMatch match{{.host = {.device = Device::android, .room_speed = speed},
+                             .challenge = {.team = TEAM_AUSTRALIA, .type = each.type, .target = 99}}};
+            match.innings().howzats = each.howzats_before;
+            match.turn_pair(CARD_HOWZAT, each.second);
+            match.await<obj_popup_howzat>();
+            EXPECT_EQ(match.times_played(SND_HOWZAT_APPEAL), 1);
+            EXPECT_EQ(match.journal(Journal::Kind::vibrate).size(), 1U);
+            match.step(frames(110));
+            EXPECT_EQ(match.times_played(SND_OUT), 0);
+            match.step(frames(20));
+            EXPECT_TRUE(match.shows(each.out ? "out!" : "not out!"));
+            EXPECT_FALSE(match.shows(each.out ? "not out!" : "out!"));
+            EXPECT_EQ(match.times_played(SND_OUT), each.out ? 1 : 0);
+            match.step(frames(90));
+            EXPECT_FALSE(match.world().exists<obj_popup_howzat>());
+            EXPECT_EQ(match.innings().howzats, each.howzats_after);
+        }
     }
 }
 
@@ -167,6 +173,26 @@ TEST(Milestones, TheFiftyAndTheHundredHoldTheTableUntilATap)
         EXPECT_FALSE(match.world().exists<obj_popup_character>());
         match.play_on();
         EXPECT_TRUE(match.playable());
+    }
+}
+
+TEST(Milestones, TheHundredsBatsmanStandsWhollyInViewOnEveryShapeOfScreen)
+{
+    for (const Size display : {Size{1080, 1920}, Size{1080, 2400}, Size{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", display.width, display.height));
+        TestMatch match{{.host = {.device = Device::android, .display = display}}};
+        match.innings().runs = 98;
+        match.score(CARD_4);
+        match.step_until([&] {
+            match.dismiss_messages();
+            return match.world().exists<obj_popup_character>();
+        });
+        match.step(60);
+        const std::optional<Box> figure = match.the<obj_popup_character>().figure_box();
+        ASSERT_TRUE(figure);
+        const Anchors& view = anchors(match.world());
+        EXPECT_GE(figure->left, view.VX1);
+        EXPECT_LE(figure->right, view.VX2);
     }
 }
 

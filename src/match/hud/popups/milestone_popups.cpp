@@ -15,6 +15,8 @@ constexpr double BAND_BOTTOM = 1448;
 constexpr Size CHARACTER_IMAGE{1120, 1600};
 constexpr double CHARACTER_MARGIN = 110;
 constexpr double CHARACTER_Y = 261;
+/// Every side wears the same figure, whose raised fist would otherwise pass the right edge of a phone's view.
+constexpr Point CHARACTER_OFFSET{-40, 0};
 
 } // namespace
 
@@ -72,17 +74,42 @@ void obj_popup_character::on_draw(Canvas& canvas)
     image_.draw(canvas, CHARACTER_IMAGE, Transform::shift(x, CHARACTER_Y), 1, [&] { paint(canvas); });
 }
 
-void obj_popup_character::paint(Canvas& canvas)
+std::optional<ProfilePose> obj_popup_character::pose(const Canvas& canvas) const
 {
     const SaveStore& save = save_store(world());
     const std::optional<Team> team = scr_get_player_team(save);
     if (!team)
-        return;
-    const ProfilePose pose = profile_pose(*team, scr_get_player_skin(save));
+        return std::nullopt;
+    ProfilePose pose = profile_pose(*team, scr_get_player_skin(save));
     if (!canvas.picture(pose.top) || !canvas.picture(pose.full_legs))
+        return std::nullopt;
+    return pose;
+}
+
+std::optional<Box> obj_popup_character::figure_box()
+{
+    const Canvas& canvas = world().canvas();
+    const std::optional<ProfilePose> pictures = pose(canvas);
+    if (!pictures)
+        return std::nullopt;
+    const Point at{x + CHARACTER_MARGIN + CHARACTER_OFFSET.x, CHARACTER_Y + CHARACTER_MARGIN + CHARACTER_OFFSET.y};
+    Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const Sprite& piece : {pictures->top, pictures->full_legs}) {
+        const Box bounds = canvas.picture(piece)->bounds();
+        box = {std::min(box.left, at.x + bounds.left), std::min(box.top, at.y + bounds.top),
+               std::max(box.right, at.x + bounds.right), std::max(box.bottom, at.y + bounds.bottom)};
+    }
+    return box;
+}
+
+void obj_popup_character::paint(Canvas& canvas)
+{
+    const std::optional<ProfilePose> pictures = pose(canvas);
+    if (!pictures)
         return;
-    canvas.draw_sprite(pose.full_legs, CHARACTER_MARGIN, CHARACTER_MARGIN);
-    canvas.draw_sprite(pose.top, CHARACTER_MARGIN, CHARACTER_MARGIN);
+    const Point at{CHARACTER_MARGIN + CHARACTER_OFFSET.x, CHARACTER_MARGIN + CHARACTER_OFFSET.y};
+    canvas.draw_sprite(pictures->full_legs, at.x, at.y);
+    canvas.draw_sprite(pictures->top, at.x, at.y);
 }
 
 obj_popup_100::obj_popup_100() : par_milestone_popup{SND_HUNDRED} {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career/teams/teams.h"
 #include "framework/util/cached_image.h"
 #include "match/flow/roles.h"
 #include "match/hud/popups/par_popup.h"
@@ -41,9 +42,15 @@ private:
 
 /// The batsman at full length, as on his character card.
 class obj_popup_character final : public Instance {
+public:
+    /// Where the figure's pictures lie in the room; none without pictures for the player's side and skin.
+    std::optional<Box> figure_box();
+
+private:
     void on_create() override { depth = POPUP_DEPTH - 1; }
     void on_draw(Canvas& canvas) override;
     void paint(Canvas& canvas);
+    std::optional<ProfilePose> pose(const Canvas& canvas) const;
 
     CachedImage image_;
 };
