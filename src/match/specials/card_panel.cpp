@@ -44,7 +44,7 @@ void obj_20OBgame_special_scroll::on_create()
     const Anchors& view = anchors(world());
     depth = PANEL_DEPTH;
     strip_.scroll_x = view.VX1 - 20;
-    mat_button_create<btn_popup_close>(world(), XC + 464, y - 275);
+    close_ = mat_button_create<btn_popup_close>(world(), XC + 464, y - 275);
 
     // Those in stock first, so that the cards that can be played come first.
     std::vector<SpecialKind> kinds = specials_owned_first(save_store(world()));
@@ -62,7 +62,8 @@ void obj_20OBgame_special_scroll::on_create()
 
 void obj_20OBgame_special_scroll::on_destroy()
 {
-    world().destroy<btn_popup_close, btn_play_selected_card, obj_20OBgame_card_special_scroll>();
+    close_.destroy();
+    world().destroy<btn_play_selected_card, obj_20OBgame_card_special_scroll>();
 }
 
 void obj_20OBgame_special_scroll::on_step()

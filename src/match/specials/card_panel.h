@@ -5,6 +5,8 @@
 
 namespace kiv {
 
+class btn_popup_close;
+
 /// The 20 Rura Reda's panel of special cards, opened from the play-cards card: the player picks one owned card
 /// and plays it at once. While it is open no table card can be turned.
 class obj_20OBgame_special_scroll final : public Instance {
@@ -29,6 +31,8 @@ private:
     void place_cards();
 
     DragStrip strip_;
+    // Its own: the 20 Rura Reda's intro has a close button of the same kind, which stays when the panel goes.
+    Handle<btn_popup_close> close_;
 };
 
 /// A kind of special card in the panel, with the player's stock of it.

@@ -22,15 +22,16 @@ void obj_game_intro_popup::show()
         return;
     shown_ = true;
     y = SHOWN_Y;
-    mat_button_create<btn_popup_close>(world(), XC + 460, y - 270);
-    mat_button_create<btn_dismiss_popup>(world(), 770, 1810);
+    close_ = mat_button_create<btn_popup_close>(world(), XC + 460, y - 270);
+    got_it_ = mat_button_create<btn_dismiss_popup>(world(), 770, 1810);
     animate(image_alpha, 0, 1, 0.3s);
     animate(image_scale(), 0.8, 1, 0.3s, Ease::out_back);
 }
 
 void obj_game_intro_popup::on_destroy()
 {
-    world().destroy<btn_popup_close, btn_dismiss_popup>();
+    close_.destroy();
+    got_it_.destroy();
 }
 
 void obj_game_intro_popup::on_draw(Canvas& canvas)

@@ -4,6 +4,9 @@
 
 namespace kiv {
 
+class btn_popup_close;
+class btn_dismiss_popup;
+
 /// Explains the 20 Rura Reda at its first over. It waits above the view until the goal reminder has gone.
 class obj_game_intro_popup final : public Instance {
 public:
@@ -16,6 +19,9 @@ private:
     void on_draw(Canvas& canvas) override;
 
     bool shown_ = false;
+    // Its own: the card panel has a close button of the same kind, which stays when the intro goes.
+    Handle<btn_popup_close> close_;
+    Handle<btn_dismiss_popup> got_it_;
 };
 
 /// "got it": the intro has been read.

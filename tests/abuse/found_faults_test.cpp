@@ -1,0 +1,46 @@
+// Faults that random play, kills and damaged saves once found, each kept as the small case that shows it.
+
+#include "match/hud/obj_goal_reminder.h"
+#include "match/specials/card_panel.h"
+#include "match/specials/obj_card_special.h"
+#include "match/specials/obj_game_intro_popup.h"
+#include "support/test_match.h"
+
+#include <gtest/gtest.h>
+
+namespace kiv {
+namespace {
+
+obj_card_special* play_cards_card(TestMatch& match)
+{
+    for (obj_card_special& card : match.world().all<obj_card_special>())
+        if (card.special == SPECIAL_PLAY_CARDS)
+            return &card;
+    return nullptr;
+}
+
+TEST(FoundFaults, TheCardPanelOpenedUnderTheRuraRedasIntroKeepsItsCloseButtonWhenTheIntroGoes)
+{
+    TestMatch match{
+        {.save = seasoned_save() + "[2]\n14=1\n", .challenge = {.type = CHAL_BASH_20}, .to_first_ball = false}};
+    match.await<obj_goal_reminder>();
+    match.tap_through_until([&] { return !match.world().exists<obj_goal_reminder>(); });
+    match.step_until([&] { return play_cards_card(match) && play_cards_card(match)->is_active; });
+    ASSERT_TRUE(match.world().exists<obj_game_intro_popup>());
+    match.tap(*play_cards_card(match));
+    match.await<obj_20OBgame_special_scroll>();
+    // "got it" takes the intro away, but not the panel.
+    match.tap<btn_dismiss_popup>();
+    ASSERT_TRUE(match.world().exists<obj_20OBgame_special_scroll>());
+    match.step(30);
+    ASSERT_FALSE(match.world().exists<obj_game_intro_popup>());
+    // Without it the panel could not be closed, and its wait would hold the table for good.
+    ASSERT_TRUE(match.world().exists<btn_popup_close>());
+    match.tap<btn_popup_close>();
+    EXPECT_FALSE(match.world().exists<obj_20OBgame_special_scroll>());
+    match.play_on();
+    EXPECT_TRUE(match.playable());
+}
+
+} // namespace
+} // namespace kiv
