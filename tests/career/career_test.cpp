@@ -1,3 +1,4 @@
+#include "career/bowlers/bowlers.h"
 #include "career/progression/experience.h"
 #include "career/progression/hall_of_fame.h"
 #include "career/progression/rating.h"
@@ -102,6 +103,59 @@ TEST(Career, EachLaunchHasItsOwnOrderOfOpponents)
     };
     // The same second on the clock, a minute apart.
     EXPECT_NE(order(1), order(61));
+}
+
+TEST(OpponentQueue, StepsOnByOneOrNowAndThenTwoAndWrapsToTheFrontOrPastIt)
+{
+    TestGame game{{}, seasoned_save()};
+    const std::vector<Team>& queue = game.world().state<OpponentQueue>().teamQueue;
+    const auto position = [&] { return mat_dataset_get_int(game.save(), SECTION_SERIES, SERIES_TEAM_QUEUE_POS); };
+    // Taking the English player's own side out moves on once, however often it is asked.
+    scr_team_queue_remove_player_team(game.world());
+    scr_team_queue_remove_player_team(game.world());
+    EXPECT_THAT(position(), testing::AnyOf(1, 2));
+    EXPECT_THAT(queue, testing::UnorderedElementsAre(TEAM_AUSTRALIA, TEAM_BANGLADESH, TEAM_INDIA, TEAM_NEW_ZEALAND,
+                                                     TEAM_PAKISTAN, TEAM_SOUTH_AFRICA, TEAM_SRI_LANKA, TEAM_WEST_INDIES,
+                                                     TEAM_IRELAND));
+
+    const std::map<int, std::pair<int, int>> from_to{{2, {3, 4}}, {7, {8, 1}}, {8, {0, 1}}};
+    for (const auto& [from, to] : from_to) {
+        SCOPED_TRACE(from);
+        int second_steps = 0;
+        for (int draw = 0; draw < 10'100; ++draw) {
+            mat_dataset_set(game.save(), SECTION_SERIES, SERIES_TEAM_QUEUE_POS, from);
+            const Team opponent = scr_team_queue_next(game.world());
+            ASSERT_THAT(position(), testing::AnyOf(to.first, to.second));
+            EXPECT_EQ(opponent, queue[position()]);
+            second_steps += position() == to.second;
+        }
+        // 21 chances in 101.
+        EXPECT_NEAR(second_steps, 2100, 150);
+    }
+}
+
+TEST(Bowlers, TheFirstTwoLessonsFaceMediumPaceAndNoBowlerCatchesOffHisOwnBowling)
+{
+    for (const auto& [series, won, first_type] : {std::tuple{1, 0, BowlerType::bowler_medium},
+                                                  {1, 1, BowlerType::bowler_medium},
+                                                  {1, 2, BowlerType::bowler_fast},
+                                                  {2, 0, BowlerType::bowler_fast}}) {
+        TestGame game{{}, seasoned_save(series) + (won > 0 ? "[3]\n0=1\n" : "") + (won > 1 ? "1=1\n" : "")};
+        current_innings(game.world()).team = TEAM_AUSTRALIA;
+        EXPECT_EQ(scr_get_current_bowler_type(game.world()), first_type) << series << " " << won;
+        EXPECT_EQ(scr_get_current_bowler_name(game.world()), bowler_of(TEAM_AUSTRALIA, 0).name);
+    }
+
+    TestGame game{{}, seasoned_save()};
+    current_innings(game.world()).team = TEAM_INDIA;
+    for (int& number = innings(game.world()).bowlerNumber; number < BOWLING_ENTRIES; ++number) {
+        for (int draw = 0; draw < 50; ++draw)
+            ASSERT_NE(scr_get_random_fielder(game.world()), scr_get_current_bowler_name(game.world()));
+        EXPECT_EQ(next_bowler(game.world()).has_value(), number < BOWLING_ENTRIES - 1);
+    }
+    EXPECT_EQ(scr_bowler_type_const_to_text(BowlerType::bowler_partTime), "slow");
+    EXPECT_EQ(scr_bowler_get_type_colour(BowlerType::bowler_partTime),
+              scr_bowler_get_type_colour(BowlerType::bowler_spinner));
 }
 
 TEST(Career, ARetirementIsOneWriteAndReplacesOnlyAWorseCharacter)

@@ -30,11 +30,11 @@ Challenge scr_challenge_get(const SaveStore& save, int slot)
 {
     if (!is_slot(slot))
         return {};
-    const auto field = [&](int first_key) {
-        return mat_dataset_get_int(save, SECTION_SERIES, first_key + slot - 1, STORED_NONE);
+    const auto field = [&](int first_key, int fallback = STORED_NONE) {
+        return mat_dataset_get_int(save, SECTION_SERIES, first_key + slot - 1, fallback);
     };
     const int type = field(SERIES_TYPE);
-    return {.status = static_cast<ChallengeStatus>(field(SERIES_STATUS)),
+    return {.status = static_cast<ChallengeStatus>(field(SERIES_STATUS, CHALLENGE_OPEN)),
             .team = stored_team(save, SECTION_SERIES, SERIES_TEAM + slot - 1),
             .type = type == STORED_NONE ? std::nullopt : std::optional{static_cast<ChallengeType>(type)},
             .target = mat_dataset_get(save, SECTION_SERIES, SERIES_TARGET + slot - 1, STORED_NONE),

@@ -113,6 +113,8 @@ void ctr_ads::handle(const AdAnswer& answer)
     case AD_EVENT_INTERSTITIAL_LOAD_FAILED:
     case AD_EVENT_INTERSTITIAL_DISMISSED:
     case AD_EVENT_INTERSTITIAL_CLOSED: interstitial_done(); break;
+    // A click ends nothing: the room waits for the interstitial itself to close.
+    case AD_EVENT_INTERSTITIAL_CLICKED: log(world(), "Interstitial closed or dismissed"); break;
     case AD_EVENT_VIDEO_DISPLAYED: videoAdLastLoadFailed = false; break;
     case AD_EVENT_VIDEO_CACHED: on_video_cached(); break;
     case AD_EVENT_VIDEO_LOAD_FAILED: on_video_load_failed(); break;
