@@ -29,8 +29,8 @@ constexpr std::string_view DISMISSERS[] = {
 
 /// What leads from the start screen to the table and from a summary to the next innings.
 constexpr std::string_view WAYS_ON[] = {
-    "btn_summary_next", "btn_new_career",    "btn_start_screen",
-    "btn_start_game",   "btn_pregame_start", "btn_challenge_card",
+    "btn_summary_next",  "btn_new_career",     "btn_start_screen",  "btn_start_game",
+    "btn_pregame_start", "btn_challenge_card", "btn_profiles_back",
 };
 
 par_button* active_button(World& world, std::string_view name)
@@ -219,7 +219,7 @@ int Abuser::act()
     const int before = game_.host().journal.frame;
     HeadlessPlatform& host = game_.host();
     if (game_.world().pointer().held)
-        host.input.pointer_up();
+        game_.release();
     const int roll = std::uniform_int_distribution<int>{0, 99}(random_);
     const auto below = [roll](int bound) { return roll < bound; };
     if (below(30)) {
@@ -244,15 +244,13 @@ int Abuser::act()
         if (btn_game_pause* pause = game_.world().first<btn_game_pause>())
             game_.tap(*pause);
     } else if (below(76)) {
-        host.set_background(true);
+        game_.send_away(true);
         game_.step(1 + static_cast<int>(random_() % 120));
-        host.set_background(false);
-    } else if (below(77)) {
-        host.services.outcomes.network = !host.services.outcomes.network;
-    } else if (below(78)) {
-        host.services.outcomes.purchase = static_cast<PurchaseOutcome>(random_() % 3);
+        game_.send_away(false);
     } else if (below(79)) {
-        host.services.outcomes.video = static_cast<VideoOutcome>(random_() % 3);
+        game_.set_outcomes({.network = random_() % 3 != 0,
+                            .purchase = static_cast<PurchaseOutcome>(random_() % 3),
+                            .video = static_cast<VideoOutcome>(random_() % 3)});
     } else if (below(85)) {
         if (host.messages.open())
             game_.tap(anywhere());
