@@ -4,7 +4,9 @@
 //
 // The long form: KIV_ABUSE_KILLS=1000 KIV_ABUSE_SEED=1000 kiv-tests --gtest_filter='Kills.*'
 
+#include "career/specials/special_kind.h"
 #include "driver/driver.h"
+#include "framework/save/save_keys.h"
 #include "screens/pregame/picker.h"
 #include "screens/pregame/pregame_buttons.h"
 #include "screens/store/menu_iap_store.h"
@@ -271,32 +273,81 @@ std::string read_file(const fs::path& path)
     return {std::istreambuf_iterator<char>{in}, {}};
 }
 
+/// A value's text in the file as written: empty when it is not there.
+std::string value(const std::string& text, int section, int key)
+{
+    const std::size_t heading = text.find(fmt::format("[{}]\n", section));
+    if (heading == std::string::npos)
+        return {};
+    const std::size_t line = text.find(fmt::format("\n{}=", key), heading);
+    if (line == std::string::npos || line > text.find("\n[", heading + 1))
+        return {};
+    const std::size_t start = line + fmt::formatted_size("\n{}=", key);
+    return text.substr(start, text.find('\n', start) - start);
+}
+
+double number(const std::string& text, int section, int key)
+{
+    const std::string written = value(text, section, key);
+    return written.empty() ? std::nan("") : std::stod(written);
+}
+
 /// What a write did, by what changed in the file.
 std::string step_of(const std::string& before, const std::string& after)
 {
-    const auto value = [](const std::string& text, std::string_view section, std::string_view key) {
-        const std::size_t heading = text.find(fmt::format("[{}]\n", section));
-        const std::size_t line = text.find(fmt::format("\n{}=", key), heading);
-        if (heading == std::string::npos || line == std::string::npos || line > text.find("\n[", heading + 1))
-            return std::string{};
-        return text.substr(line, text.find('\n', line + 1) - line);
+    const auto changed = [&](int section, int key) {
+        return value(before, section, key) != value(after, section, key);
     };
-    if (value(before, "2", "0") != value(after, "2", "0"))
+    if (changed(SECTION_PROFILE, PROFILE_NAME))
         return "a retirement or a new character";
-    if (value(before, "3", "36") != value(after, "3", "36"))
+    if (changed(SECTION_SERIES, SERIES_NUMBER))
         return "a series advance";
-    if (value(before, "2", "5") != value(after, "2", "5"))
+    if (changed(SECTION_PROFILE, PROFILE_MATCHES))
         return "an innings' summary";
-    if (value(before, "2", "43") != value(after, "2", "43"))
+    if (changed(SECTION_PROFILE, PROFILE_CARDS_RECEIVED_TOTAL))
         return "a pack's grant";
     return "another save point";
+}
+
+/// Empty when the write holds the whole of each step that it holds any of.
+std::string half_a_step(const std::string& before, const std::string& after)
+{
+    const auto was = [&](int section, int key) { return number(before, section, key); };
+    const auto now = [&](int section, int key) { return number(after, section, key); };
+    const bool retired =
+        value(before, SECTION_PROFILE, PROFILE_NAME) != "\"\"" && value(after, SECTION_PROFILE, PROFILE_NAME) == "\"\"";
+    if (retired && (now(SECTION_SERIES, SERIES_NUMBER) != 1 || now(SECTION_PROFILE, PROFILE_MATCHES) != 0))
+        return "a retirement without its new series or its blank record";
+    if (!retired && now(SECTION_PROFILE, PROFILE_MATCHES) == was(SECTION_PROFILE, PROFILE_MATCHES) + 1) {
+        const double runs = now(SECTION_PROFILE, PROFILE_RUNS) - was(SECTION_PROFILE, PROFILE_RUNS);
+        if (runs != now(SECTION_PROFILE, PROFILE_LAST_RUNS))
+            return fmt::format("an innings counted with {} runs added and {} last runs", runs,
+                               now(SECTION_PROFILE, PROFILE_LAST_RUNS));
+    }
+    const double series = now(SECTION_SERIES, SERIES_NUMBER);
+    if (!retired && series == was(SECTION_SERIES, SERIES_NUMBER) + 1 && series <= 45) {
+        for (int slot = 0; slot < SERIES_SLOTS; ++slot)
+            if (now(SECTION_SERIES, SERIES_STATUS + slot) != 0)
+                return fmt::format("series {} with slot {} already played", series, slot + 1);
+    }
+    const double received =
+        now(SECTION_PROFILE, PROFILE_CARDS_RECEIVED_TOTAL) - was(SECTION_PROFILE, PROFILE_CARDS_RECEIVED_TOTAL);
+    if (!retired && received > 0) {
+        double owned = 0;
+        for (const SpecialKind kind : OWNABLE_SPECIALS)
+            owned += now(SECTION_PROFILE, PROFILE_CARDS_OWNED(kind)) - was(SECTION_PROFILE, PROFILE_CARDS_OWNED(kind));
+        // Cards may be used up in the same write, never gained without being counted.
+        if (owned > received)
+            return fmt::format("{} cards owned more for {} received", owned, received);
+    }
+    return {};
 }
 
 TEST(Kills, TheNextLaunchFindsTheSaveOfAWholeStep)
 {
     std::signal(SIGPIPE, SIG_IGN);
     // Short in every run; long by hand.
-    const long kills = abuse_size("KIV_ABUSE_KILLS", 6);
+    const long kills = abuse_size("KIV_ABUSE_KILLS", 12);
     const auto first_seed = static_cast<std::uint64_t>(abuse_size("KIV_ABUSE_SEED", 1));
     const long kills_a_scenario = kills < 20 ? 3 : 10;
     const fs::path folder = fs::current_path() / fmt::format("abuse-kills-{}", ::getpid());
@@ -318,9 +369,17 @@ TEST(Kills, TheNextLaunchFindsTheSaveOfAWholeStep)
             if (expected.first[i + 1] > expected.first[i])
                 writing.push_back(i);
             for (std::size_t state = expected.first[i]; state < expected.first[i + 1]; ++state) {
-                const std::string kind =
-                    step_of(state == 0 ? scenario.save : expected.states[state - 1], expected.states[state]);
+                const std::string& before = state == 0 ? scenario.save : expected.states[state - 1];
+                const std::string kind = step_of(before, expected.states[state]);
                 ++written[kind];
+                if (const std::string half = half_a_step(before, expected.states[state]); !half.empty()) {
+                    ++faults;
+                    ADD_FAILURE() << fmt::format("seed {}, command {} ({}) writes {}", seed, i, scenario.commands[i],
+                                                 half)
+                                  << "\nthe save before:\n"
+                                  << before << "\nand after:\n"
+                                  << expected.states[state];
+                }
                 if (kind != "another save point" && (whole_steps.empty() || whole_steps.back() != i))
                     whole_steps.push_back(i);
             }

@@ -108,7 +108,7 @@ Outcome abuse(const CareerStage& stage, const Setup& setup, std::uint64_t seed, 
 TEST(RandomPlay, NoInningsIsCountedTwiceAndNoneIsADeadEnd)
 {
     // Short in every run; long by hand.
-    const long frames = abuse_size("KIV_ABUSE_FRAMES", 16 * 4'000);
+    const long frames = abuse_size("KIV_ABUSE_FRAMES", 16 * 10'000);
     const auto first_seed = static_cast<std::uint64_t>(abuse_size("KIV_ABUSE_SEED", 1));
     const std::vector<CareerStage> stages = career_stages();
     const long configurations = static_cast<long>(stages.size() * std::size(SETUPS));
