@@ -20,11 +20,11 @@ namespace {
 /// Where a tap closes a popup and hits nothing else.
 constexpr Point ANYWHERE{768, 600};
 
-/// What takes a popup, a tooltip or a reward away, most urgent first.
+/// What takes a popup, a tooltip or a reward away, most urgent first: a pack being opened lies over everything.
 constexpr std::string_view DISMISSERS[] = {
-    "btn_dismiss_popup", "btn_tooltip_close",       "btn_tooltip_okay", "btn_new_mode_dismiss",
-    "btn_reward_take",   "btn_summary_reward_exit", "btn_pack_open",    "btn_show_me_more",
-    "btn_iap_exit",      "btn_drs_video_skip",      "btn_popup_close",  "btn_options_back",
+    "btn_pack_open",    "btn_show_me_more",     "btn_dismiss_popup", "btn_tooltip_close",
+    "btn_tooltip_okay", "btn_new_mode_dismiss", "btn_reward_take",   "btn_summary_reward_exit",
+    "btn_iap_exit",     "btn_drs_video_skip",   "btn_popup_close",   "btn_options_back",
 };
 
 /// What leads from the start screen to the table and from a summary to the next innings.
