@@ -101,7 +101,7 @@ std::string escaped(std::string_view text)
 TEST(DamagedSaves, TheGameAlwaysStartsAndCanBePlayed)
 {
     // Short in every run; long by hand.
-    const long files = abuse_size("KIV_ABUSE_FILES", 40);
+    const long files = abuse_size("KIV_ABUSE_FILES", 60);
     const auto first_seed = static_cast<std::uint64_t>(abuse_size("KIV_ABUSE_SEED", 1));
     const std::vector<std::string>& saves = written_saves();
     int faults = 0;

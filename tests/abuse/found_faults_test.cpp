@@ -1,10 +1,14 @@
 // Faults that random play, kills and damaged saves once found, each kept as the small case that shows it.
 
 #include "match/hud/obj_goal_reminder.h"
+#include "match/minigames/obj_drs_minigame.h"
 #include "match/specials/card_panel.h"
 #include "match/specials/obj_card_special.h"
 #include "match/specials/obj_game_intro_popup.h"
+#include "support/players.h"
 #include "support/test_match.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,45 @@ TEST(FoundFaults, TheCardPanelOpenedUnderTheRuraRedasIntroKeepsItsCloseButtonWhe
     EXPECT_FALSE(match.world().exists<obj_20OBgame_special_scroll>());
     match.play_on();
     EXPECT_TRUE(match.playable());
+}
+
+TEST(FoundFaults, FiveAppealsLateInAnOverLeaveAnInningsThatCanBeFinished)
+{
+    struct Case {
+        const char* name;
+        Device device;
+        bool review;
+        bool watch;
+        Outcomes outcomes;
+    };
+    const Case cases[] = {
+        {"the review used", Device::desktop, false, false, {}},
+        {"the review skipped", Device::desktop, true, false, {}},
+        {"the video watched", Device::android, true, true, {}},
+        {"the video closed", Device::android, true, true, {.video = VideoOutcome::close}},
+        {"the video failed", Device::android, true, true, {.video = VideoOutcome::fail}},
+        {"no network", Device::android, true, true, {.network = false}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TestMatch match{{.host = {.device = each.device}, .review = each.review}};
+        match.host().services.outcomes = each.outcomes;
+        // Six overs and four balls bowled.
+        match.innings().over = 7;
+        match.dot_balls(4);
+        match.innings().howzats = 4;
+        match.turn_pair(CARD_HOWZAT, CARD_1);
+        if (each.watch) {
+            match.tap_through_until([&] { return match.world().exists<btn_drs_watch_video>() || match.finished(); });
+            if (!match.finished())
+                match.tap<btn_drs_watch_video>();
+        }
+        PlainPlayer plain{match};
+        EXPECT_TRUE(plain.finish_innings(40'000))
+            << fmt::format("{} howzats at {}.{}, shows: {}", match.innings().howzats, match.innings().over,
+                           match.innings().bowls, fmt::join(match.texts(), " | "));
+        EXPECT_FALSE(match.innings().playerRetired);
+    }
 }
 
 } // namespace

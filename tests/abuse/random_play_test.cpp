@@ -4,6 +4,7 @@
 // The long form: KIV_ABUSE_FRAMES=20000000 KIV_ABUSE_SEED=1000 kiv-tests --gtest_filter='RandomPlay.*'
 
 #include "framework/events/event.h"
+#include "framework/events/generic_events.h"
 #include "framework/ui/button.h"
 #include "framework/ui/ctr_pause.h"
 #include "support/abuse_saves.h"
@@ -54,17 +55,26 @@ Outcome abuse(const CareerStage& stage, const Setup& setup, std::uint64_t seed, 
         for (par_button& button : game.world().all<par_button>())
             buttons.push_back(fmt::format("{}{}", button.name(), button.is_active ? "" : " (inactive)"));
         std::vector<std::string> events;
-        for (const par_event& event : game.world().all<par_event>())
-            events.push_back(fmt::format("{}{}", event.name(), event.queued() ? " (queued)" : ""));
+        for (const par_event& event : game.world().all<par_event>()) {
+            const auto* wait = dynamic_cast<const eve_wait_object_not_exist*>(&event);
+            events.push_back(fmt::format("{}{}{}", event.name(),
+                                         wait ? " for " + std::string{wait->myObject->name} : "",
+                                         event.queued() ? " (queued)" : ""));
+        }
+        std::vector<std::string> awake;
+        for (const Instance& instance : game.world().all<Instance>())
+            if (!instance.persistent)
+                awake.push_back(std::string{instance.name()});
         const ctr_pause* pause = game.world().first<ctr_pause>();
         events.push_back(pause && pause->is_paused() ? "paused" : "not paused");
         const std::vector<std::string> log = game.journal(Journal::Kind::log);
         const std::vector<std::string> last_log{log.end() - std::min<long>(12, std::ssize(log)), log.end()};
-        return fmt::format(
-            "{} (from {} on {}, seed {}, frame {}, in {}, showing: {}; message: {}; buttons: {}; events: {}; log: {})",
-            what, stage.name, setup.name, seed, game.host().journal.frame, room_name(game.world().room()),
-            fmt::join(game.texts(), " | "), message ? *message : "none", fmt::join(buttons, ", "),
-            fmt::join(events, ", "), fmt::join(last_log, " / "));
+        return fmt::format("{} (from {} on {}, seed {}, frame {}, in {}, showing: {}; message: {}; buttons: {}; "
+                           "events: {}; log: {}; instances: {})",
+                           what, stage.name, setup.name, seed, game.host().journal.frame,
+                           room_name(game.world().room()), fmt::join(game.texts(), " | "), message ? *message : "none",
+                           fmt::join(buttons, ", "), fmt::join(events, ", "), fmt::join(last_log, " / "),
+                           fmt::join(awake, " "));
     };
     const auto counted = [&] {
         if (!count.check() && run.fault.empty())
@@ -108,7 +118,7 @@ Outcome abuse(const CareerStage& stage, const Setup& setup, std::uint64_t seed, 
 TEST(RandomPlay, NoInningsIsCountedTwiceAndNoneIsADeadEnd)
 {
     // Short in every run; long by hand.
-    const long frames = abuse_size("KIV_ABUSE_FRAMES", 16 * 4'000);
+    const long frames = abuse_size("KIV_ABUSE_FRAMES", 16 * 10'000);
     const auto first_seed = static_cast<std::uint64_t>(abuse_size("KIV_ABUSE_SEED", 1));
     const std::vector<CareerStage> stages = career_stages();
     const long configurations = static_cast<long>(stages.size() * std::size(SETUPS));

@@ -20,17 +20,17 @@ namespace {
 /// Where a tap closes a popup and hits nothing else.
 constexpr Point ANYWHERE{768, 600};
 
-/// What takes a popup, a tooltip or a reward away, most urgent first.
+/// What takes a popup, a tooltip or a reward away, most urgent first: a pack being opened lies over everything.
 constexpr std::string_view DISMISSERS[] = {
-    "btn_dismiss_popup", "btn_tooltip_close",       "btn_tooltip_okay", "btn_new_mode_dismiss",
-    "btn_reward_take",   "btn_summary_reward_exit", "btn_pack_open",    "btn_show_me_more",
-    "btn_iap_exit",      "btn_drs_video_skip",      "btn_popup_close",  "btn_options_back",
+    "btn_pack_open",    "btn_show_me_more",     "btn_dismiss_popup", "btn_tooltip_close",
+    "btn_tooltip_okay", "btn_new_mode_dismiss", "btn_reward_take",   "btn_summary_reward_exit",
+    "btn_iap_exit",     "btn_drs_video_skip",   "btn_popup_close",   "btn_options_back",
 };
 
 /// What leads from the start screen to the table and from a summary to the next innings.
 constexpr std::string_view WAYS_ON[] = {
-    "btn_summary_next", "btn_new_career",    "btn_start_screen",
-    "btn_start_game",   "btn_pregame_start", "btn_challenge_card",
+    "btn_summary_next",  "btn_new_career",     "btn_start_screen",  "btn_start_game",
+    "btn_pregame_start", "btn_challenge_card", "btn_profiles_back",
 };
 
 par_button* active_button(World& world, std::string_view name)
@@ -219,7 +219,7 @@ int Abuser::act()
     const int before = game_.host().journal.frame;
     HeadlessPlatform& host = game_.host();
     if (game_.world().pointer().held)
-        host.input.pointer_up();
+        game_.release();
     const int roll = std::uniform_int_distribution<int>{0, 99}(random_);
     const auto below = [roll](int bound) { return roll < bound; };
     if (below(30)) {
@@ -244,15 +244,13 @@ int Abuser::act()
         if (btn_game_pause* pause = game_.world().first<btn_game_pause>())
             game_.tap(*pause);
     } else if (below(76)) {
-        host.set_background(true);
+        game_.send_away(true);
         game_.step(1 + static_cast<int>(random_() % 120));
-        host.set_background(false);
-    } else if (below(77)) {
-        host.services.outcomes.network = !host.services.outcomes.network;
-    } else if (below(78)) {
-        host.services.outcomes.purchase = static_cast<PurchaseOutcome>(random_() % 3);
+        game_.send_away(false);
     } else if (below(79)) {
-        host.services.outcomes.video = static_cast<VideoOutcome>(random_() % 3);
+        game_.set_outcomes({.network = random_() % 3 != 0,
+                            .purchase = static_cast<PurchaseOutcome>(random_() % 3),
+                            .video = static_cast<VideoOutcome>(random_() % 3)});
     } else if (below(85)) {
         if (host.messages.open())
             game_.tap(anywhere());

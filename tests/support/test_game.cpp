@@ -43,8 +43,22 @@ void TestGame::clear_room()
             instance.destroy();
 }
 
+void TestGame::note(std::string command)
+{
+    if (!transcript)
+        return;
+    constexpr std::string_view STEP = "step ";
+    if (command.starts_with(STEP) && !transcript->empty() && transcript->back().starts_with(STEP)) {
+        const int before = std::stoi(transcript->back().substr(STEP.size()));
+        transcript->back() = fmt::format("step {}", before + std::stoi(command.substr(STEP.size())));
+        return;
+    }
+    transcript->push_back(std::move(command));
+}
+
 void TestGame::step(int frames)
 {
+    note(fmt::format("step {}", frames));
     for (int i = 0; i < frames; ++i) {
         ++host_->journal.frame;
         game_->frame();
@@ -63,31 +77,41 @@ int TestGame::step_until(const std::function<bool()>& condition, int most_frames
 void TestGame::press(Point at)
 {
     host_->input.pointer_down(at);
+    note(fmt::format("down {} {}", at.x, at.y));
     step();
 }
 
 void TestGame::move(Point to)
 {
     host_->input.pointer_move(to);
+    note(fmt::format("move {} {}", to.x, to.y));
     step();
 }
 
 void TestGame::release()
 {
     host_->input.pointer_up();
+    note("up");
     step();
 }
 
 void TestGame::press_key(Key key)
 {
+    const std::string name = key == Key::enter       ? "return"
+                             : key == Key::backspace ? "backspace"
+                             : key == Key::control   ? "control"
+                                                     : std::string(1, static_cast<char>(key));
     host_->input.key_down(key);
+    note(fmt::format("key {} down", name));
     step();
     host_->input.key_up(key);
+    note(fmt::format("key {} up", name));
 }
 
 void TestGame::type(std::string_view text)
 {
     host_->input.type(text);
+    note(fmt::format("type {}", text));
     step();
 }
 
@@ -112,6 +136,22 @@ void TestGame::dismiss_messages()
 {
     while (host_->messages.open())
         tap(Point{XC, YC});
+}
+
+void TestGame::send_away(bool away)
+{
+    host_->set_background(away);
+    note(away ? "background" : "foreground");
+}
+
+void TestGame::set_outcomes(const Outcomes& outcomes)
+{
+    host_->services.outcomes = outcomes;
+    note(fmt::format("service network {}", outcomes.network ? "on" : "off"));
+    constexpr std::string_view PURCHASES[] = {"ok", "cancel", "fail"};
+    constexpr std::string_view VIDEOS[] = {"complete", "close", "fail"};
+    note(fmt::format("service purchase {}", PURCHASES[static_cast<int>(outcomes.purchase)]));
+    note(fmt::format("service video {}", VIDEOS[static_cast<int>(outcomes.video)]));
 }
 
 std::vector<std::string> TestGame::texts() const

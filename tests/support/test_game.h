@@ -69,6 +69,12 @@ public:
     void drag(Point from, Point to, int frames);
     /// Taps away every open message box.
     void dismiss_messages();
+    /// The system sends the app away, which loses every surface, or brings it back.
+    void send_away(bool away);
+    void set_outcomes(const Outcomes& outcomes);
+
+    /// While set, every input and frame is also written down as the driver's commands.
+    std::vector<std::string>* transcript = nullptr;
 
     /// The texts in view in the last frame.
     std::vector<std::string> texts() const;
@@ -82,6 +88,8 @@ public:
     std::string saved(Section section, const SaveKey& key);
 
 private:
+    void note(std::string command);
+
     HeadlessOptions options_;
     std::optional<HeadlessPlatform> host_;
     std::optional<Game> game_;
