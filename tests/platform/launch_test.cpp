@@ -16,13 +16,15 @@ namespace fs = std::filesystem;
 
 /// What the real game does when it is started in a place where it cannot be played.
 struct Launch {
+    bool still_playing = false;
     int exit_code = 0;
     std::vector<std::string> complaint;
     bool saved = false;
 };
 
-/// Starts the shipped program with nothing but `environment`, and stops it should it go on to play.
-Launch launch(const fs::path& program, std::vector<std::string> arguments, const std::vector<std::string>& environment)
+/// Starts the shipped program with nothing but `environment`, and stops it once it has played for `patience`.
+Launch launch(const fs::path& program, std::vector<std::string> arguments, const std::vector<std::string>& environment,
+              std::chrono::milliseconds patience = std::chrono::seconds{15})
 {
     const fs::path folder = testing::TempDir() + "kiv-launch-" + std::to_string(getpid());
     fs::remove_all(folder);
@@ -48,10 +50,11 @@ Launch launch(const fs::path& program, std::vector<std::string> arguments, const
     posix_spawn_file_actions_destroy(&files);
 
     int status = 0;
-    for (auto waited = std::chrono::steady_clock::duration{}; waitpid(child, &status, WNOHANG) == 0;
+    bool still_playing = false;
+    for (auto waited = std::chrono::milliseconds{}; waitpid(child, &status, WNOHANG) == 0;
          waited += std::chrono::milliseconds{20}) {
-        if (waited > std::chrono::seconds{15}) {
-            ADD_FAILURE() << "the game went on to play";
+        if (waited > patience) {
+            still_playing = true;
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             break;
@@ -59,7 +62,8 @@ Launch launch(const fs::path& program, std::vector<std::string> arguments, const
         std::this_thread::sleep_for(std::chrono::milliseconds{20});
     }
 
-    Launch result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, fs::exists(folder / "save" / "data2.ini")};
+    Launch result{
+        still_playing, WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, fs::exists(folder / "save" / "data2.ini")};
     std::ifstream said{complaint_file};
     for (std::string line; std::getline(said, line);)
         result.complaint.push_back(line);
@@ -78,6 +82,7 @@ TEST(Launch, WithoutADisplayTheGameSaysSoInOneLineAndSavesNothing)
          {std::vector<std::string>{}, std::vector<std::string>{"SDL_VIDEODRIVER="}}) {
         SCOPED_TRACE(environment.empty() ? "nothing set" : environment.front());
         const Launch launched = launch(shipped_program(), {}, environment);
+        EXPECT_FALSE(launched.still_playing);
         EXPECT_NE(launched.exit_code, 0);
         EXPECT_THAT(launched.complaint, testing::ElementsAre(testing::HasSubstr("no display")));
         EXPECT_FALSE(launched.saved);
@@ -91,6 +96,16 @@ TEST(Launch, AnUnknownOptionGetsTheUsageAndAFailure)
     EXPECT_THAT(launched.complaint, testing::Contains(testing::StartsWith("usage: kiv")));
 }
 
+TEST(Launch, WithoutASoundDeviceTheGamePlaysOnInSilence)
+{
+    const Launch launched =
+        launch(shipped_program(), {}, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=no-such-device"},
+               std::chrono::seconds{2});
+    EXPECT_TRUE(launched.still_playing);
+    EXPECT_TRUE(launched.saved);
+    EXPECT_THAT(launched.complaint, testing::IsEmpty());
+}
+
 TEST(Launch, WithoutItsAssetFolderTheGameSaysSoInOneLine)
 {
     const fs::path alone = testing::TempDir() + "kiv-alone-" + std::to_string(getpid());
@@ -98,6 +113,7 @@ TEST(Launch, WithoutItsAssetFolderTheGameSaysSoInOneLine)
     fs::copy_file(shipped_program(), alone / "kiv", fs::copy_options::overwrite_existing);
     const Launch launched = launch(alone / "kiv", {}, {"SDL_VIDEODRIVER=offscreen"});
     fs::remove_all(alone);
+    EXPECT_FALSE(launched.still_playing);
     EXPECT_NE(launched.exit_code, 0);
     EXPECT_THAT(launched.complaint, testing::ElementsAre(testing::HasSubstr("asset folder is missing")));
     EXPECT_FALSE(launched.saved);
