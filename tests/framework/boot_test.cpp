@@ -1,5 +1,7 @@
+#include "framework/events/generic_events.h"
 #include "framework/screen/anchors.h"
 #include "framework/screen/screenshake.h"
+#include "framework/ui/touch.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +27,28 @@ TEST(Boot, ControlDStartsAgainWithAFreshSaveExceptInProduction)
         game.press_key(Key{'D'});
         EXPECT_EQ(game.saved(SECTION_PROFILE, PROFILE_RUNS), runs);
         EXPECT_EQ(game.world().room(), profile == BuildProfile::production ? rm_splash : rm_init);
+    }
+}
+
+TEST(Boot, HoldingControlShowsTheOverlaysOfEachProfileOnly)
+{
+    for (const BuildProfile profile : {BuildProfile::production, BuildProfile::development, BuildProfile::debug}) {
+        SCOPED_TRACE(static_cast<int>(profile));
+        TestGame game{{.device = Device::android, .profile = profile}};
+        game.clear_room();
+        mat_event_create<eve_sleep>(game.world(), 0, QUEUED, 600_frames);
+        mat_event_create<eve_sleep>(game.world(), 0, QUEUED, 600_frames);
+        game.press({700, 900});
+        game.host().input.key_down(Key::control);
+        game.step(2);
+        const auto touch_number = std::to_string(game.the<obj_touch_event>().number());
+        const std::vector<std::string> shown = game.texts();
+        const bool queue = profile != BuildProfile::production;
+        const bool debug = profile == BuildProfile::debug;
+        EXPECT_EQ(std::ranges::count(shown, "eve sleep"), queue ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(shown, touch_number), debug ? 1 : 0);
+        const auto sizes = [](const std::string& text) { return text.starts_with("View 1080 x 1920#Port"); };
+        EXPECT_EQ(std::ranges::count_if(shown, sizes), debug ? 1 : 0);
     }
 }
 
