@@ -30,6 +30,22 @@ TEST(Boot, ControlDStartsAgainWithAFreshSaveExceptInProduction)
     }
 }
 
+TEST(Boot, TheKeySSavesAtOnceButNeverPutsTheDebugValueInTheFile)
+{
+    for (const BuildProfile profile : {BuildProfile::production, BuildProfile::development}) {
+        TestGame game{{.profile = profile}};
+        game.step(2);
+        mat_dataset_set(game.save(), SECTION_PROFILE, PROFILE_RUNS, 12);
+        game.press_key(Key{'S'});
+        const bool saves = profile != BuildProfile::production;
+        EXPECT_EQ(game.saved(SECTION_PROFILE, PROFILE_RUNS), saves ? "12" : "0");
+        EXPECT_EQ(mat_dataset_get_text(game.save(), SECTION_DEBUG, std::string{"example_key"}, ""),
+                  saves ? "new_value" : "");
+        EXPECT_EQ(game.storage.files.find(SAVE_FILE)->second.find("[0]"), std::string::npos);
+        EXPECT_EQ(std::ranges::count(game.journal(Journal::Kind::log), "SAVING DATASETS"), saves ? 1 : 0);
+    }
+}
+
 TEST(Boot, HoldingControlShowsTheOverlaysOfEachProfileOnly)
 {
     for (const BuildProfile profile : {BuildProfile::production, BuildProfile::development, BuildProfile::debug}) {
