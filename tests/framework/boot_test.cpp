@@ -111,5 +111,30 @@ TEST(View, ComesBackToRestAfterAShake)
     EXPECT_EQ(game.world().view.angle, 0);
 }
 
+TEST(View, AShakeOfThirtyDecaysFromTwentyNinePixelsAndTwoDegrees)
+{
+    TestGame game;
+    game.clear_room();
+    mat_screenshake(game.world(), 10);
+    game.step(3);
+    mat_screenshake(game.world(), 30);
+    const Box rest = anchors(game.world()).view();
+    double widest = 0;
+    double steepest = 0;
+    for (int frame = 1; frame <= 30; ++frame) {
+        game.step();
+        const Box& view = game.world().view.area;
+        const double offset = std::max(std::abs(view.left - rest.left), std::abs(view.top - rest.top));
+        EXPECT_LE(offset, 30 - frame) << frame;
+        EXPECT_LE(std::abs(game.world().view.angle), (30 - frame) / 10) << frame;
+        EXPECT_EQ(view.size(), rest.size());
+        widest = std::max(widest, offset);
+        steepest = std::max(steepest, std::abs(game.world().view.angle));
+    }
+    EXPECT_GT(widest, 20);
+    EXPECT_EQ(steepest, 2);
+    EXPECT_EQ(game.world().view.area, rest);
+}
+
 } // namespace
 } // namespace kiv
