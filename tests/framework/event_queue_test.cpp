@@ -1,4 +1,5 @@
 #include "framework/events/generic_events.h"
+#include "framework/sound/sound_names.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -131,6 +132,39 @@ TEST(EventQueue, AWaitHoldsTheQueueUntilItsObjectIsGoneAndANegativeDelayUntilItI
     queue.game.step(20);
     manual.mat_event_fire();
     EXPECT_THAT(queue.fired, ElementsAre(Pair('a', 21), Pair('m', 40)));
+}
+
+class obj_made_by_event final : public Instance {};
+
+TEST(EventQueue, TheGenericStepsSleepSoundMakeAndMoveInTurnAndLogTheirNames)
+{
+    TestGame game{{.profile = BuildProfile::development}};
+    game.clear_room();
+    World& world = game.world();
+    mat_dataset_set(game.save(), SECTION_OPTIONS, OPTION_SOUND_FX, 0);
+    mat_event_create<eve_sleep>(world, 0, QUEUED, 20_frames);
+    mat_event_create<eve_sound_play>(world, 0, QUEUED, SND_DEAL);
+    mat_event_create<eve_create_object>(world, 0, QUEUED, object<obj_made_by_event>);
+    mat_event_create<eve_sleep>(world, 0, QUEUED, 5_frames);
+    mat_event_create<eve_room_goto>(world, 0, QUEUED, rm_startscreen);
+
+    game.step(20);
+    EXPECT_FALSE(world.exists<obj_made_by_event>());
+    game.step();
+    ASSERT_TRUE(world.exists<obj_made_by_event>());
+    EXPECT_EQ(game.the<obj_made_by_event>().x, 0);
+    EXPECT_EQ(game.the<obj_made_by_event>().y, 0);
+    game.step(4);
+    EXPECT_NE(world.room(), rm_startscreen);
+    game.step();
+    EXPECT_EQ(world.room(), rm_startscreen);
+    EXPECT_EQ(game.times_played(SND_DEAL), 0);
+    std::vector<std::string> fired;
+    std::ranges::copy_if(game.journal(Journal::Kind::log), std::back_inserter(fired),
+                         [](const std::string& line) { return line.starts_with("E "); });
+    EXPECT_THAT(
+        fired, ElementsAre("E eve_sleep", "E eve_sound_play", "E eve_create_object", "E eve_sleep", "E eve_room_goto"));
+    EXPECT_FALSE(world.exists<par_event>());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "framework/events/generic_events.h"
+#include "framework/screen/anchors.h"
 #include "framework/sound/sound.h"
 #include "framework/text/cached_text.h"
 #include "framework/ui/ctr_pause.h"
 #include "framework/ui/menu.h"
+#include "framework/ui/presets.h"
 #include "framework/ui/transition.h"
 #include "framework/util/drawing.h"
 #include "framework/util/strings.h"
@@ -70,6 +72,101 @@ TEST(Pause, HoldsEventsAndCommentaryAndHidesAllButAnimatedElements)
     game.step(6);
     EXPECT_TRUE(game.shows("label"));
     EXPECT_THAT(game.journal(Journal::Kind::sound), ElementsAre("SND_VO_DRS", "SND_DEAL"));
+}
+
+class obj_prop final : public Instance {};
+
+/// The lowest and highest values that a property took over some frames, and where it ended.
+struct Trace {
+    double lowest = 1e9;
+    double highest = -1e9;
+    double last = 0;
+    int last_moved = 0;
+};
+
+Trace trace(TestGame& game, const double& property, int frames)
+{
+    Trace seen;
+    for (int frame = 1; frame <= frames; ++frame) {
+        game.step();
+        if (property != seen.last)
+            seen.last_moved = frame;
+        seen.last = property;
+        seen.lowest = std::min(seen.lowest, property);
+        seen.highest = std::max(seen.highest, property);
+    }
+    return seen;
+}
+
+TEST(Presets, HideAtOnceOnlyWhereTheyShouldAndWaitForTheirDelay)
+{
+    TestGame game;
+    game.clear_room();
+    World& world = game.world();
+    obj_prop& popping = create<obj_prop>(world);
+    tween_pop_in(popping, 0.5s, 0.5s);
+    obj_prop& dissolving = create<obj_prop>(world);
+    tween_dissolve(dissolving, 0.5s, 0.5s);
+    obj_prop& dropping = create<obj_prop>(world);
+    dropping.sprite_index = "spr_btn_back";
+    dropping.y = 1500;
+    tween_drop_in(dropping, 0.5s);
+    EXPECT_EQ(popping.image_alpha, 0);
+    EXPECT_EQ(popping.xscale, 0);
+    EXPECT_EQ(dissolving.image_alpha, 1);
+    EXPECT_EQ(dropping.y, anchors(world).VY1 - dropping.sprite_size().height);
+
+    game.step(29);
+    EXPECT_EQ(popping.image_alpha, 0);
+    EXPECT_EQ(dissolving.image_alpha, 1);
+    EXPECT_LT(dropping.y, 1500);
+    game.step();
+    EXPECT_EQ(dropping.y, 1500);
+    const Trace scale = trace(game, popping.xscale, 31);
+    EXPECT_GT(scale.highest, 1.05) << "out back overshoots";
+    EXPECT_EQ(scale.last, 1);
+    EXPECT_EQ(popping.yscale, 1);
+    EXPECT_EQ(popping.image_alpha, 1);
+    EXPECT_EQ(dissolving.image_alpha, 0);
+}
+
+TEST(Presets, WiggleAndJiggleSwingToTheirAmplitudeAndComeToRestOnTime)
+{
+    TestGame game;
+    game.clear_room();
+    obj_prop& wiggling = create<obj_prop>(game.world());
+    TweenWiggle(wiggling, 2, 10, 0.1s);
+    const Trace wiggle = trace(game, wiggling.image_angle, 60);
+    EXPECT_EQ(wiggle.lowest, -10);
+    EXPECT_EQ(wiggle.highest, 10);
+    EXPECT_EQ(wiggle.last, 0);
+    EXPECT_EQ(wiggle.last_moved, 36) << "six steps of six frames";
+
+    obj_prop& jiggling = create<obj_prop>(game.world());
+    tween_jiggle(jiggling, 0.8s);
+    const Trace jiggle = trace(game, jiggling.image_angle, 60);
+    EXPECT_EQ(jiggle.lowest, -5);
+    EXPECT_EQ(jiggle.highest, 5);
+    EXPECT_EQ(jiggle.last, 0);
+    EXPECT_EQ(jiggle.last_moved, 48);
+}
+
+TEST(AnimatedElement, ShrinksAwayWhenItsCreatorIsGoneUnlessMadeToStay)
+{
+    for (const auto& [speed, frames] : {std::pair{60, 10}, {30, 5}}) {
+        TestGame game{{.room_speed = speed}};
+        game.clear_room();
+        obj_prop& creator = create<obj_prop>(game.world());
+        obj_tweener& leaving = mat_tweener_create(creator, 768, 1200, {}, "leaving");
+        const Handle<obj_tweener> left = leaving;
+        obj_tweener& staying = mat_tweener_create(creator, 768, 1300, {}, "staying");
+        staying.destroy_if_creator_nonexistent = false;
+        creator.destroy();
+        game.step(2);
+        EXPECT_LT(leaving.image_xscale, 1);
+        EXPECT_EQ(game.step_until([&] { return !left; }), frames - 1);
+        EXPECT_TRUE(game.shows("staying"));
+    }
 }
 
 TEST(CachedText, RendersOnlyWhenItChangesOrHasBeenLost)

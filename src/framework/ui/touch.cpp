@@ -127,7 +127,7 @@ void ctr_mat_touch::on_draw(Canvas& canvas)
         return;
     for (const obj_touch_event& touch : world().all<obj_touch_event>()) {
         canvas.draw_line({touch.x, touch.y}, {XC, YC}, 3, WHITE);
-        canvas.draw_text(touch.x, touch.y - 64, touch.name(), {.font = fnt_body, .scale = 0.25});
+        canvas.draw_text(touch.x, touch.y - 64, std::to_string(touch.number()), {.font = fnt_body, .scale = 0.25});
     }
 }
 

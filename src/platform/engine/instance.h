@@ -52,6 +52,8 @@ public:
     World& world() const { return *world_; }
     const ObjectType& type() const { return *type_; }
     virtual std::string_view name() const { return type_->name; }
+    /// Counts the instances made in this world, this one included; a debug overlay tells them apart by it.
+    std::uint64_t number() const { return number_; }
 
     bool alive() const { return alive_; }
     bool awake() const { return alive_ && !frozen_since_; }
@@ -134,6 +136,7 @@ private:
 
     World* world_ = nullptr;
     const ObjectType* type_ = nullptr;
+    std::uint64_t number_ = 0;
     bool alive_ = true;
     std::optional<std::int64_t> frozen_since_;
     /// No timer or step is due before this frame.

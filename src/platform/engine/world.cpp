@@ -30,6 +30,7 @@ void World::adopt(Instance* made, const ObjectType& type, double x, double y)
     Instance& instance = *instances_.emplace_back(made);
     instance.world_ = this;
     instance.type_ = &type;
+    instance.number_ = ++instances_made_;
     instance.x = instance.xstart = x;
     instance.y = instance.ystart = y;
     for (auto& [indexed, list] : index_)

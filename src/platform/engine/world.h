@@ -167,6 +167,7 @@ private:
     std::int64_t frame_ = 0;
     std::unordered_map<const void*, std::shared_ptr<void>> state_;
     std::vector<std::unique_ptr<Instance>> instances_;
+    std::uint64_t instances_made_ = 0;
     /// For each class that was ever asked for, its instances.
     std::unordered_map<const ObjectType*, std::vector<Instance*>> index_;
     std::vector<Drawable> drawables_;

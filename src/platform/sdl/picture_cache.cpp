@@ -38,7 +38,6 @@ PictureCache::Loaded* PictureCache::find(const Picture& picture, int frame, doub
 
 std::optional<PictureCache::Loaded> PictureCache::load(const Picture& picture, int frame, double density)
 {
-    ++loads_;
     SurfacePtr png = load_png(catalogue_.picture_file(picture, frame));
     if (!png) {
         journal_.record(Journal::Kind::missing, picture.sprite.name());

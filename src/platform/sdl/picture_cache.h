@@ -36,8 +36,6 @@ public:
     void clear() { entries_.clear(); }
 
     std::size_t bytes() const;
-    /// How many files have been decoded.
-    int loads() const { return loads_; }
 
 private:
     struct Entry {
@@ -54,7 +52,6 @@ private:
     std::map<std::pair<const Picture*, int>, Entry> entries_;
     double screen_density_ = 1;
     std::int64_t frame_ = 0;
-    int loads_ = 0;
 };
 
 } // namespace kiv

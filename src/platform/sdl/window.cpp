@@ -28,11 +28,13 @@ Subsystem open_video()
     return {SDL_INIT_VIDEO, NO_DISPLAY};
 }
 
-/// When it finds no display, SDL falls back on a driver that shows nothing.
+/// When it finds no display, SDL falls back on a driver that shows nothing; only a driver asked for by name may be one.
+/// An empty name asks for none.
 bool has_display()
 {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+    return (asked && *asked) || (driver != "offscreen" && driver != "dummy");
 }
 
 SDL_Rect screen_bounds()
