@@ -35,7 +35,8 @@ void AutoPlayer::step(int frames)
 
 void AutoPlayer::check_events()
 {
-    for (const Json& event : command("events")["events"]) {
+    const Json answer = command("events");
+    for (const Json& event : answer["events"]) {
         const std::string kind = event["kind"].get<std::string>();
         if (kind == "missing")
             faults.push_back(fmt::format("frame {}: missing {}", event["frame"].dump(), event["name"].dump()));
@@ -115,6 +116,14 @@ int AutoPlayer::saved_number(int section, int key) const
 void AutoPlayer::play_career(long most_frames)
 {
     play_until([this] { return met["btn_new_career"] > 0 && room() == "rm_profile_create"; }, most_frames);
+}
+
+void AutoPlayer::visit_hall_of_fame(long most_frames)
+{
+    to_characters_ = true;
+    play_until([this] { return room() == "rm_characters" && look_["texts"].size() > 2; }, most_frames);
+    step(120);
+    to_characters_ = false;
 }
 
 void AutoPlayer::play_to_series(int series, long most_frames)
@@ -235,6 +244,7 @@ bool AutoPlayer::act()
         picks_ = 0;
         visited_store_ = false;
         drags_ = 0;
+        refused_.clear();
         tapped_specials_.clear();
     }
     if (!look_["message"].is_null()) {
@@ -248,6 +258,11 @@ bool AutoPlayer::act()
         tap(540, 960);
         return true;
     }
+    if (where == "rm_startscreen" && to_characters_)
+        if (const Json* profile = find("btn_screen_start_profile")) {
+            tap(*profile);
+            return true;
+        }
     if (where == "rm_profile_create" && act_in_creation())
         return true;
     if (where == "rm_pregame" && act_in_pregame())
@@ -335,9 +350,19 @@ bool AutoPlayer::act_in_pregame()
             tap(*button);
             return true;
         }
+    // While a bought pack is shown and opened, the pregame below waits.
+    for (const std::string_view name :
+         {"obj_iap_bought_popup", "ctr_card_display", "obj_pack", "obj_card_display_single"})
+        if (find(name, false))
+            return false;
     // The pack's reveal ends in a fresh pregame.
     if (chose_challenge_ && !find("obj_challenge_selected", false) && find("btn_challenge_card"))
-        chose_challenge_ = false, picks_ = 0, drags_ = 0;
+        chose_challenge_ = false, picks_ = 0, drags_ = 0, refused_.clear();
+    if (to_characters_)
+        if (const Json* back = find("btn_pregame_back")) {
+            tap(*back);
+            return true;
+        }
     // From level 5 the back button leads to the mode choice, and from there to a 20 Rura Reda.
     if (!chose_challenge_ && twenty_overs_played_ == 0 && saved_number(2, 3) >= 5)
         if (const Json* back = find("btn_pregame_back"); back && find("btn_challenge_card")) {
@@ -400,24 +425,36 @@ bool AutoPlayer::act_in_pregame()
         if (!card->value("active", false) || (*card)["special"].get<int>() >= 1000)
             continue;
         if (!in_view(*card)) {
-            unplayed_out_of_view = unplayed_out_of_view || played_[(*card)["special"].get<int>()] == 0;
+            unplayed_out_of_view =
+                unplayed_out_of_view || ((*card)["x"].get<double>() > look_["view"][2].get<double>() &&
+                                         played_[(*card)["special"].get<int>()] == 0);
             continue;
         }
         if ((*card)["selected"] == 1)
             ++ticked;
-        else
+        else if (!refused_.contains((*card)["special"].get<int>()))
             choices.push_back(card);
         untick = card;
     }
     (void)untick;
+    // The strip must be at rest, or a tap is taken for a drag.
+    for (const Json* card : all("obj_card_special_scroll"))
+        if ((*card)["special"] == 1000) {
+            const double x = (*card)["x"].get<double>();
+            const bool moving = x != strip_x_;
+            strip_x_ = x;
+            if (moving)
+                return false;
+        }
     // The strip is dragged along to bring kinds never played into view.
-    if (unplayed_out_of_view && drags_ < 3 && ticked == 0) {
+    if (unplayed_out_of_view && drags_ < 3 && ticked < 4 && choices.empty()) {
         ++drags_;
         command("down 1100 1574");
         for (int i = 1; i <= 20; ++i) {
-            command(fmt::format("move {} 1574", 1100 - 30 * i));
+            command(fmt::format("move {} 1574", 1100 - 11 * i));
             command("step 1");
         }
+        command("step 10");
         command("up");
         step(60);
         return true;
@@ -425,10 +462,28 @@ bool AutoPlayer::act_in_pregame()
     if (ticked < 4 && !choices.empty() && picks_ < 8) {
         std::ranges::stable_sort(choices, {}, [&](const Json* card) { return played_[(*card)["special"].get<int>()]; });
         ++picks_;
+        const int kind = (*choices.front())["special"].get<int>();
         tap(*choices.front());
+        // A kind that is not owned does not tick; it is left alone for the rest of this visit.
+        step(2);
+        bool ticked_now = false;
+        for (const Json* card : all("obj_card_special_scroll"))
+            ticked_now = ticked_now || ((*card)["special"] == kind && (*card)["selected"] == 1);
+        if (!ticked_now)
+            refused_.insert(kind);
+        if (verbose)
+            std::cerr << fmt::format("picked {}: {}\n", kind, ticked_now ? "ticked" : "refused");
         return true;
     }
     if (const Json* start = find("btn_pregame_start")) {
+        if (verbose) {
+            std::string picker;
+            for (const Json* card : all("obj_card_special_scroll"))
+                picker += fmt::format(" {}{}{}@{}", (*card)["special"].dump(), card->value("active", false) ? "" : "-",
+                                      (*card)["selected"] == 1 ? "*" : "", (*card)["x"].dump());
+            picker += fmt::format(" picks {} drags {}", picks_, drags_);
+            std::cerr << fmt::format("picker:{}\n", picker);
+        }
         tap(*start);
         return true;
     }

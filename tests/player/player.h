@@ -19,6 +19,8 @@ public:
 
     /// Plays until a new character is being created after a finished career.
     void play_career(long most_frames);
+    /// From the pregame, goes back to the start screen and opens the characters screen, where the hall of fame is.
+    void visit_hall_of_fame(long most_frames);
     /// Plays until that series is reached.
     void play_to_series(int series, long most_frames);
     int series() const { return saved_number(3, 36); }
@@ -85,7 +87,7 @@ private:
     bool wants_out_ = false, prefer_fours_ = false, met_run_out_ = false;
     int reviews_ = 0, picks_ = 0, bashes_ = 0;
     std::string challenge_;
-    std::set<int> missed_;
+    std::set<int> missed_, refused_;
     int chosen_slot_ = 0, packs_bought_ = 0, drags_ = 0, panel_opened_ = 0;
     bool visited_store_ = false, bought_here_ = false;
 
@@ -99,6 +101,8 @@ private:
     std::string last_room_, last_tap_;
     int same_taps_ = 0;
     long last_report_ = 0;
+    double strip_x_ = 0;
+    bool to_characters_ = false;
     bool typed_name_ = false, chose_skin_ = false, chose_flag_ = false;
     Driver driver_;
     Json look_;

@@ -8,6 +8,7 @@
 namespace kiv {
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// The player's account of what it met, for a failure's message.
@@ -43,9 +44,13 @@ TEST(Player, TakesAnEmptySaveThroughAWholeCareerToANewCharacter)
     with_notes(player).play_career(8'000'000);
     SCOPED_TRACE(account(player));
 
-    EXPECT_THAT(player.faults, IsEmpty());
     EXPECT_EQ(player.met["career summary"], 1);
-    EXPECT_EQ(player.saved(4, 0), "Auto Player") << "the hall of fame has no place for the retired character";
+    // The new character comes to his first pregame, and the characters screen shows the retired one.
+    player.play_until([&] { return player.room() == "rm_pregame"; }, 20'000);
+    player.visit_hall_of_fame(20'000);
+    EXPECT_THAT(player.seen()["texts"].dump(), HasSubstr("auto playeR"));
+    EXPECT_THAT(player.faults, IsEmpty());
+    EXPECT_EQ(player.saved(4, 0), R"("Auto Player")") << "the hall of fame has no place for the retired character";
     EXPECT_EQ(player.met["tutorial"] > 0, true);
     for (const int kind : {14, 15, 16, 17, 18, 19, 20, 21, 22})
         EXPECT_GT(player.met[fmt::format("special:{}", kind)] + player.met[fmt::format("20 Rura Reda card:{}", kind)],
