@@ -8,7 +8,20 @@
 
 namespace kiv {
 
-AutoPlayer::AutoPlayer(const HeadlessOptions& options) : driver_{test_catalogue(), storage_, options}
+namespace {
+
+MemoryStorage with_save(const std::optional<std::string>& save)
+{
+    MemoryStorage storage;
+    if (save)
+        storage.files["data2.ini"] = *save;
+    return storage;
+}
+
+} // namespace
+
+AutoPlayer::AutoPlayer(const HeadlessOptions& options, const std::optional<std::string>& save)
+    : storage_{with_save(save)}, driver_{test_catalogue(), storage_, options}
 {
     refresh();
 }
@@ -258,11 +271,12 @@ bool AutoPlayer::act()
         tap(540, 960);
         return true;
     }
-    if (where == "rm_startscreen" && to_characters_)
-        if (const Json* profile = find("btn_screen_start_profile")) {
+    if (where == "rm_startscreen" && to_characters_) {
+        const Json* profile = find("btn_screen_start_profile");
+        if (profile)
             tap(*profile);
-            return true;
-        }
+        return profile;
+    }
     if (where == "rm_profile_create" && act_in_creation())
         return true;
     if (where == "rm_pregame" && act_in_pregame())
@@ -302,7 +316,7 @@ bool AutoPlayer::act_in_creation()
             return false;
         tap(*bar);
         step(30);
-        command("type Auto Player");
+        command(met["career summary"] == 0 ? "type Auto Player" : "type Next Player");
         command("key return down");
         step(1);
         command("key return up");
@@ -374,7 +388,6 @@ bool AutoPlayer::act_in_pregame()
         if (cards.empty() || !cards.front()->value("active", false))
             return false;
         // A slot that was missed in this series is tried again only when every open slot was.
-        const std::string series = look_["texts"].dump();
         const Json* card = cards[innings_seen_ % cards.size()];
         for (const Json* each : cards)
             if (!missed_.contains((*each)["challengeNumber"].get<int>())) {
@@ -387,8 +400,6 @@ bool AutoPlayer::act_in_pregame()
         ++innings_seen_;
         step(120);
         challenge_ = look_["texts"].dump();
-        if (challenge_.find("bash!") != std::string::npos)
-            ++bashes_;
         if (verbose)
             std::cerr << fmt::format("challenge: {}\n", challenge_);
         return true;
@@ -418,7 +429,6 @@ bool AutoPlayer::act_in_pregame()
             }
     // Up to four special cards go in, the kinds played least first.
     int ticked = 0;
-    const Json* untick = nullptr;
     std::vector<const Json*> choices;
     bool unplayed_out_of_view = false;
     for (const Json* card : all("obj_card_special_scroll")) {
@@ -434,9 +444,7 @@ bool AutoPlayer::act_in_pregame()
             ++ticked;
         else if (!refused_.contains((*card)["special"].get<int>()))
             choices.push_back(card);
-        untick = card;
     }
-    (void)untick;
     // The strip must be at rest, or a tap is taken for a drag.
     for (const Json* card : all("obj_card_special_scroll"))
         if ((*card)["special"] == 1000) {

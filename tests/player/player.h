@@ -14,8 +14,12 @@ namespace kiv {
 
 /// A player who only looks at the screen and taps it, as a person would, and keeps a score book of what they saw.
 class AutoPlayer {
+    /// Made before the game, which reads it at start-up.
+    MemoryStorage storage_;
+
 public:
-    explicit AutoPlayer(const HeadlessOptions& options = {});
+    /// `save` is the text of a save file to start from; without it this is a first launch.
+    explicit AutoPlayer(const HeadlessOptions& options = {}, const std::optional<std::string>& save = {});
 
     /// Plays until a new character is being created after a finished career.
     void play_career(long most_frames);
@@ -83,9 +87,8 @@ private:
 
     std::pair<const Json*, const Json*> choose_pair(const std::vector<const Json*>& cards);
 
-    MemoryStorage storage_;
     bool wants_out_ = false, prefer_fours_ = false, met_run_out_ = false;
-    int reviews_ = 0, picks_ = 0, bashes_ = 0;
+    int reviews_ = 0, picks_ = 0;
     std::string challenge_;
     std::set<int> missed_, refused_;
     int chosen_slot_ = 0, packs_bought_ = 0, drags_ = 0, panel_opened_ = 0;

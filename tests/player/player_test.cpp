@@ -45,10 +45,11 @@ TEST(Player, TakesAnEmptySaveThroughAWholeCareerToANewCharacter)
     SCOPED_TRACE(account(player));
 
     EXPECT_EQ(player.met["career summary"], 1);
-    // The new character comes to his first pregame, and the characters screen shows the retired one.
+    // The new character comes to his first pregame and to the characters screen, while the retired one has his place
+    // in the hall of fame.
     player.play_until([&] { return player.room() == "rm_pregame"; }, 20'000);
     player.visit_hall_of_fame(20'000);
-    EXPECT_THAT(player.seen()["texts"].dump(), HasSubstr("auto playeR"));
+    EXPECT_THAT(player.seen()["texts"].dump(), HasSubstr("neXt plaYeR"));
     EXPECT_THAT(player.faults, IsEmpty());
     EXPECT_EQ(player.saved(4, 0), R"("Auto Player")") << "the hall of fame has no place for the retired character";
     EXPECT_EQ(player.met["tutorial"] > 0, true);
@@ -70,6 +71,11 @@ struct Setting {
     const char* name;
     HeadlessOptions options;
 };
+
+void PrintTo(const Setting& setting, std::ostream* out)
+{
+    *out << setting.name;
+}
 
 class PlayerOn : public testing::TestWithParam<Setting> {};
 
