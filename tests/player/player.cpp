@@ -223,6 +223,14 @@ void AutoPlayer::read_summary()
     book.best = std::max(book.best, innings.runs);
     history.push_back(innings);
     check_pending_ = true;
+    if (!innings.twenty_overs) {
+        const bool series_won = std::ranges::find(texts, "seRies complete!") != texts.end();
+        const bool won = series_won || std::ranges::find(texts, "challenge complete!") != texts.end();
+        wins_in_series_ += won;
+        if (series_won)
+            next_series_ = series_played_ + 1;
+        series_won_ = series_won;
+    }
 }
 
 void AutoPlayer::check_book()
@@ -240,6 +248,25 @@ void AutoPlayer::check_book()
     agree("fours", book.fours, 12);
     agree("sixes", book.sixes, 13);
     agree("as best score", book.best, 7);
+    // The challenges won in the series, as the summaries told them, against the slots in the save file.
+    if (history.back().twenty_overs)
+        return;
+    if (series_won_) {
+        series_won_ = false;
+        wins_in_series_ = 0;
+        return;
+    }
+    if (next_series_ > 0 && next_series_ <= 45 && series() != next_series_)
+        faults.push_back(fmt::format("after innings {}: a series was won, but the save file is in series {}",
+                                     book.innings, series()));
+    next_series_ = 0;
+    int won = 0;
+    for (int slot = 0; slot < 6; ++slot)
+        won += saved_number(3, slot) == 1;
+    if (won != wins_in_series_)
+        faults.push_back(fmt::format("after innings {}: the summaries told of {} challenges won in series {}, the "
+                                     "save file holds {}",
+                                     book.innings, wins_in_series_, series(), won));
 }
 
 bool AutoPlayer::act()
@@ -395,6 +422,7 @@ bool AutoPlayer::act_in_pregame()
                 break;
             }
         chosen_slot_ = (*card)["challengeNumber"].get<int>();
+        series_played_ = series();
         tap(*card);
         chose_challenge_ = true;
         ++innings_seen_;
