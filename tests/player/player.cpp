@@ -284,6 +284,7 @@ bool AutoPlayer::act()
         picks_ = 0;
         visited_store_ = false;
         drags_ = 0;
+        picker_since_ = 0;
         refused_.clear();
         tapped_specials_.clear();
     }
@@ -398,7 +399,7 @@ bool AutoPlayer::act_in_pregame()
             return false;
     // The pack's reveal ends in a fresh pregame.
     if (chose_challenge_ && !find("obj_challenge_selected", false) && find("btn_challenge_card"))
-        chose_challenge_ = false, picks_ = 0, drags_ = 0, refused_.clear();
+        chose_challenge_ = false, picks_ = 0, drags_ = 0, picker_since_ = 0, refused_.clear();
     if (to_characters_)
         if (const Json* back = find("btn_pregame_back")) {
             tap(*back);
@@ -473,7 +474,13 @@ bool AutoPlayer::act_in_pregame()
         else if (!refused_.contains((*card)["special"].get<int>()))
             choices.push_back(card);
     }
-    // The strip must be at rest, or a tap is taken for a drag.
+    // The strip must be at rest, with its cards laid out, or a tap is taken for a drag.
+    if (find("obj_pregame_special_scroll", false)) {
+        if (picker_since_ == 0)
+            picker_since_ = frame();
+        if (frame() - picker_since_ < 40)
+            return false;
+    }
     for (const Json* card : all("obj_card_special_scroll"))
         if ((*card)["special"] == 1000) {
             const double x = (*card)["x"].get<double>();
@@ -507,8 +514,14 @@ bool AutoPlayer::act_in_pregame()
             ticked_now = ticked_now || ((*card)["special"] == kind && (*card)["selected"] == 1);
         if (!ticked_now)
             refused_.insert(kind);
-        if (verbose)
-            std::cerr << fmt::format("picked {}: {}\n", kind, ticked_now ? "ticked" : "refused");
+        if (verbose) {
+            std::string picker;
+            for (const Json* card : all("obj_card_special_scroll"))
+                picker += fmt::format(" {}{}@{}", (*card)["special"].dump(), (*card)["selected"] == 1 ? "*" : "",
+                                      (*card)["x"].dump());
+            std::cerr << fmt::format("picked {}: {} ({}) tooltip {}\n", kind, ticked_now ? "ticked" : "refused", picker,
+                                     find("obj_tooltip_pregame", false) != nullptr);
+        }
         return true;
     }
     if (const Json* start = find("btn_pregame_start")) {

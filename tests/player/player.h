@@ -105,6 +105,7 @@ private:
     int same_taps_ = 0;
     long last_report_ = 0;
     double strip_x_ = 0;
+    long picker_since_ = 0;
     bool to_characters_ = false, series_won_ = false;
     int wins_in_series_ = 0, next_series_ = 0, series_played_ = 0;
     bool typed_name_ = false, chose_skin_ = false, chose_flag_ = false;

@@ -44,6 +44,11 @@ TEST(Player, TakesAnEmptySaveThroughAWholeCareerToANewCharacter)
     with_notes(player).play_career(8'000'000);
     SCOPED_TRACE(account(player));
 
+    if (player.verbose)
+        std::cerr << account(player)
+                  << fmt::format("innings {} runs {} not out {} fours {} sixes {} best {} frames {}\n",
+                                 player.book.innings, player.book.runs, player.book.not_outs, player.book.fours,
+                                 player.book.sixes, player.book.best, player.frame());
     EXPECT_EQ(player.met["career summary"], 1);
     // The new character comes to his first pregame and to the characters screen, while the retired one has his place
     // in the hall of fame.
@@ -86,6 +91,10 @@ TEST_P(PlayerOn, PlaysTheTutorialAndTheFirstSeries)
     SCOPED_TRACE(account(player));
     EXPECT_THAT(player.faults, IsEmpty());
     EXPECT_GT(player.book.innings, 3);
+    EXPECT_GT(player.met["tutorial"], 0);
+    // The store answers a phone's purchase through its stand-in some frames later.
+    EXPECT_GT(player.met[R"(pack bought:"starter")"], 0);
+    EXPECT_GT(player.met["btn_show_me_more"], 0) << "the bought pack was never opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayerOn,
