@@ -93,6 +93,7 @@ int frames(std::span<char*> arguments)
         if (played == 1 || played + 1 == innings)
             fmt::print("window_memory_after_{}_mb {:.1f}\n", played + 1, memory_mb("VmRSS"));
     }
+    fmt::print("match_window {}x{}\n", game.window_size().width, game.window_size().height);
     fmt::print("match_frames {}\nmatch_frame_median_ms {:.3f}\nmatch_frame_p999_ms {:.3f}\nmatch_frame_worst_ms "
                "{:.3f}\nmatch_stuck_innings {}\n",
                match.size(), percentile(match, 0.5), percentile(match, 0.999), percentile(match, 1), stuck);
