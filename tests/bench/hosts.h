@@ -17,6 +17,7 @@ public:
                  std::uint64_t seed);
 
     World& world() { return game_.world(); }
+    Size window_size() const { return machine_.platform().system.window_size(); }
     /// One frame as the game's own loop runs it, without the sleep; answers how long it took in milliseconds.
     double frame();
 

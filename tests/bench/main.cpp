@@ -38,8 +38,8 @@ void tell(World& world, int played, int frames)
     if (!std::getenv("KIV_BENCH_TELL"))
         return;
     const Innings& state = kiv::innings(world);
-    fmt::print(stderr, "innings {}: {} frames, {} runs in {} balls, {} howzats\n", played, frames, state.runs,
-               state.ballsFaced, state.howzats);
+    fmt::print(stderr, "innings {}: {} frames, {} runs in {} balls, {} howzats; {:.1f} MB in use\n", played, frames,
+               state.runs, state.ballsFaced, state.howzats, memory_mb("VmRSS"));
 }
 
 int launch(std::span<char*> arguments)
@@ -93,6 +93,8 @@ int frames(std::span<char*> arguments)
         if (played == 1 || played + 1 == innings)
             fmt::print("window_memory_after_{}_mb {:.1f}\n", played + 1, memory_mb("VmRSS"));
     }
+    fmt::print("match_window {}x{}\nmatch_peak_mb {:.1f}\n", game.window_size().width, game.window_size().height,
+               memory_mb("VmHWM"));
     fmt::print("match_frames {}\nmatch_frame_median_ms {:.3f}\nmatch_frame_p999_ms {:.3f}\nmatch_frame_worst_ms "
                "{:.3f}\nmatch_stuck_innings {}\n",
                match.size(), percentile(match, 0.5), percentile(match, 0.999), percentile(match, 1), stuck);

@@ -57,7 +57,7 @@ void DrawList::reset(Size size)
 void DrawList::add_cutout(const Cutout& cutout, const Brush& brush)
 {
     const bool opaque = cutout.opaque && solid(brush);
-    start_shape(cutout.texture, !opaque, cutout.area, brush.transform);
+    start_shape(cutout.texture, !opaque, cutout.area, brush.transform, cutout.exact);
     if (opaque || !cutout.hard_edged || upright(brush.transform))
         add_sharp(cutout.area, brush);
     else
@@ -77,7 +77,8 @@ void DrawList::add_box(const Box& box, double radius, const Brush& brush)
         add_smooth(box, std::max(radius, 0.0), brush);
 }
 
-void DrawList::start_shape(const TexturePtr& texture, bool blended, const Box& box, const Transform& transform)
+void DrawList::start_shape(const TexturePtr& texture, bool blended, const Box& box, const Transform& transform,
+                           bool exact)
 {
     if (!blended && upright(transform)) {
         const Box shown = transform.bounds(box);
@@ -86,8 +87,9 @@ void DrawList::start_shape(const TexturePtr& texture, bool blended, const Box& b
             covered_ = true;
         }
     }
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().blended != blended)
-        batches_.push_back({texture, blended, vertices_.size(), indices_.size()});
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().blended != blended ||
+        batches_.back().exact != exact)
+        batches_.push_back({texture, blended, exact, vertices_.size(), indices_.size()});
 }
 
 void DrawList::add_vertex(Point at, const Transform& transform, SDL_Color color)
@@ -161,6 +163,10 @@ void DrawList::add_smooth(const Box& box, double radius, const Brush& brush)
 DrawList DrawList::moved(const Transform& transform) const
 {
     DrawList copy = *this;
+    const bool whole_shift = transform.a == 1 && transform.b == 0 && transform.c == 0 && transform.d == 1 &&
+                             transform.tx == std::round(transform.tx) && transform.ty == std::round(transform.ty);
+    for (Batch& batch : copy.batches_)
+        batch.exact = batch.exact && whole_shift;
     for (SDL_Vertex& vertex : copy.vertices_)
         vertex.position = narrow(transform({vertex.position.x, vertex.position.y}));
     return copy;
@@ -171,10 +177,13 @@ void DrawList::submit(SDL_Renderer& device) const
     for (const Batch& batch : batches_) {
         const SDL_BlendMode mode = batch.blended ? premultiplied_blend() : SDL_BLENDMODE_NONE;
         SDL_Texture* texture = batch.texture ? batch.texture->get() : nullptr;
-        if (texture)
+        if (texture) {
+            // Where each texel falls on one pixel the filter has nothing to blend, and reading one texel is cheaper.
+            batch.texture->filter(device, batch.exact);
             SDL_SetTextureBlendMode(texture, mode);
-        else
+        } else {
             SDL_SetRenderDrawBlendMode(&device, mode);
+        }
         SDL_RenderGeometry(&device, texture, &vertices_[batch.first_vertex], batch.vertices,
                            &indices_[batch.first_index], batch.indices);
     }

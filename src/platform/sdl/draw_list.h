@@ -17,6 +17,8 @@ public:
         bool opaque = false;
         /// Its colour reaches its sides, which must be smoothed when they slant.
         bool hard_edged = false;
+        /// Each texel falls on the middle of one pixel, where blending the nearest four gives that texel alone.
+        bool exact = false;
     };
 
     /// Empties the list for a target of that many pixels.
@@ -38,13 +40,15 @@ private:
     struct Batch {
         TexturePtr texture;
         bool blended;
+        bool exact;
         std::size_t first_vertex;
         std::size_t first_index;
         int vertices = 0;
         int indices = 0;
     };
 
-    void start_shape(const TexturePtr& texture, bool blended, const Box& box, const Transform& transform);
+    void start_shape(const TexturePtr& texture, bool blended, const Box& box, const Transform& transform,
+                     bool exact = false);
     void add_vertex(Point at, const Transform& transform, SDL_Color color);
     /// Corners count from the batch's first vertex.
     void add_triangle(int one, int two, int three);

@@ -139,11 +139,12 @@ void SdlRenderer::draw_mips(MipChain& mips, const Box& part, bool opaque, bool h
     Transform& transform = brush.transform;
     transform = transform * scaling(1 / level.density);
     // Between pixels the filter would only blur it.
-    if (only_shifts(transform))
+    const bool exact = only_shifts(transform);
+    if (exact)
         transform = Transform::shift(std::ceil(transform.tx - 0.5), std::ceil(transform.ty - 0.5));
     // The smaller levels have transparent padding, which the filter brings in at the edges.
     opaque = opaque && &level == &mips.finest();
-    list().add_cutout({level.texture, scaling(level.density).bounds(part), opaque, hard_edged}, brush);
+    list().add_cutout({level.texture, scaling(level.density).bounds(part), opaque, hard_edged, exact}, brush);
 }
 
 void SdlRenderer::fill_box(const Box& box, double radius, const Brush& brush)

@@ -20,6 +20,8 @@ TexturePtr halved(SDL_Renderer& device, const Texture& whole)
 {
     TexturePtr half = Texture::target(device, (whole.width + 1) / 2, (whole.height + 1) / 2);
     start_drawing_on(device, *half);
+    // Each pixel of the half is the mean of four texels of the whole.
+    whole.filter(device, false);
     const SDL_FRect over{0, 0, static_cast<float>(whole.width) / 2, static_cast<float>(whole.height) / 2};
     SDL_SetTextureBlendMode(whole.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(&device, whole.get(), nullptr, &over);
@@ -46,6 +48,16 @@ TexturePtr Texture::from(SDL_Renderer& device, const Bitmap& bitmap)
 TexturePtr Texture::target(SDL_Renderer& device, int width, int height)
 {
     return std::make_shared<Texture>(device, SDL_TEXTUREACCESS_TARGET, stock_size(width), stock_size(height));
+}
+
+void Texture::filter(SDL_Renderer& device, bool nearest) const
+{
+    if (nearest == nearest_)
+        return;
+    // SDL sets the filter at once, but may still hold earlier drawing with this texture.
+    SDL_RenderFlush(&device);
+    SDL_SetTextureScaleMode(get(), nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    nearest_ = nearest;
 }
 
 void Texture::upload(const Bitmap& bitmap, SDL_Point corner)

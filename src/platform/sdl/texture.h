@@ -14,6 +14,9 @@ public:
     Texture(SDL_Renderer& device, SDL_TextureAccess access, int width, int height);
 
     SDL_Texture* get() const { return texture_.get(); }
+    /// Reads each pixel's texel alone, or blends the four nearest. Drawing that waits to be sent still gets the
+    /// filter that it was given.
+    void filter(SDL_Renderer& device, bool nearest) const;
     std::size_t bytes() const { return sizeof(Pixel) * width * height; }
     void upload(const Bitmap& bitmap, SDL_Point corner);
 
@@ -22,6 +25,7 @@ public:
 
 private:
     Owned<SDL_Texture, SDL_DestroyTexture> texture_;
+    mutable bool nearest_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
