@@ -320,10 +320,15 @@ bool AutoPlayer::act()
     }
     if ((where == "rm_main" || where == "rm_20_OB") && act_in_match())
         return true;
-    for (const std::string_view name :
-         {"btn_tooltip_okay", "btn_reward_take", "btn_new_mode_dismiss", "btn_summary_watch_video",
-          "btn_summary_reward_exit", "btn_pack_open", "btn_show_me_more", "btn_summary_show_rating", "btn_summary_next",
-          "btn_new_career", "btn_start_game", "btn_start_screen", "btn_screen_start_profile"})
+    return tap_first_of({"btn_tooltip_okay", "btn_reward_take", "btn_new_mode_dismiss", "btn_summary_watch_video",
+                         "btn_summary_reward_exit", "btn_pack_open", "btn_show_me_more", "btn_summary_show_rating",
+                         "btn_summary_next", "btn_new_career", "btn_start_game", "btn_start_screen",
+                         "btn_screen_start_profile"});
+}
+
+bool AutoPlayer::tap_first_of(std::initializer_list<std::string_view> names)
+{
+    for (const std::string_view name : names)
         if (const Json* button = find(name)) {
             ++met[std::string{name}];
             if (name == "btn_new_career")
@@ -549,17 +554,8 @@ bool AutoPlayer::act_in_match()
 {
     if (find("obj_tooltip_tutorial", false) && find("btn_tooltip_okay"))
         ++met["tutorial"];
-    for (const std::string_view name :
-         {"btn_tooltip_okay", "btn_dismiss_popup", "btn_show_cards", "btn_screen_user_event"})
-        if (const Json* button = find(name)) {
-            ++met[std::string{name}];
-            if (name == "btn_new_career")
-                ++met["career summary"];
-            if (name == "btn_summary_next")
-                read_summary();
-            tap(*button);
-            return true;
-        }
+    if (tap_first_of({"btn_tooltip_okay", "btn_dismiss_popup", "btn_show_cards", "btn_screen_user_event"}))
+        return true;
     if (shows("to shuffle caRds")) {
         tap(768, 1000);
         return true;

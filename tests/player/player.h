@@ -78,6 +78,8 @@ private:
     /// Compares the score book with the save file's statistics.
     void check_book();
     bool act_in_match();
+    /// Taps the first of these buttons that is there and active, and counts it as met.
+    bool tap_first_of(std::initializer_list<std::string_view> names);
     bool act_in_pregame();
     bool in_view(const Json& object) const;
     bool act_in_creation();
