@@ -2,6 +2,7 @@
 
 #include "match/hud/obj_goal_reminder.h"
 #include "match/minigames/obj_drs_minigame.h"
+#include "match/minigames/obj_runout_minigame.h"
 #include "match/specials/card_panel.h"
 #include "match/specials/obj_card_special.h"
 #include "match/specials/obj_game_intro_popup.h"
@@ -83,6 +84,22 @@ TEST(FoundFaults, FiveAppealsLateInAnOverLeaveAnInningsThatCanBeFinished)
                            match.innings().bowls, fmt::join(match.texts(), " | "));
         EXPECT_FALSE(match.innings().playerRetired);
     }
+}
+
+TEST(FoundFaults, TwoRunOutsBroughtUpTogetherByTheDebugKeyEachRunOutOnItsOwn)
+{
+    TestMatch match{{.host = {.profile = BuildProfile::debug}}};
+    // An appeal takes the table's waiting activation out of the queue, and the queue runs on in two lines for a while.
+    match.turn_pair(CARD_HOWZAT, CARD_1);
+    match.step(190);
+    // So each press's run-out is made in a line of its own, and the two are up together.
+    match.press_key(static_cast<Key>('F'));
+    match.press_key(static_cast<Key>('F'));
+    match.step_until([&] { return match.world().count<obj_runout_minigame>() == 2; });
+    // Nobody picks: each batsman is run out by his own clock, the later one too.
+    match.step_until([&] { return !match.world().exists<obj_runout_minigame>(); }, 1000);
+    PlainPlayer plain{match};
+    EXPECT_TRUE(plain.finish_innings(40'000)) << fmt::format("shows: {}", fmt::join(match.texts(), " | "));
 }
 
 } // namespace

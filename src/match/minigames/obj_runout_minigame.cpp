@@ -86,11 +86,16 @@ std::optional<SpecialKind> MinigameFace::special() const
     return std::nullopt;
 }
 
+obj_card_minigame::obj_card_minigame(int position, MinigameFace face, obj_runout_minigame& minigame)
+    : num{position}, faceValue{face}, minigame_{minigame}
+{
+}
+
 void obj_card_minigame::on_click()
 {
     par_flip_card::on_click();
-    if (obj_runout_minigame* minigame = world().first<obj_runout_minigame>())
-        minigame->pick(*this);
+    if (minigame_)
+        minigame_->pick(*this);
 }
 
 bool obj_card_minigame::peeked_at() const
@@ -112,6 +117,11 @@ void obj_card_minigame::on_draw(Canvas& canvas)
     canvas.draw_sprite(drawn_picture(), at.x, at.y, style);
 }
 
+obj_runout_game_timer::obj_runout_game_timer(obj_runout_minigame& minigame)
+    : par_minigame_timer{"SPR_RUNOUT_GAME_TIMER_BACK", "spr_runout_game_timer_foreground"}, minigame_{minigame}
+{
+}
+
 void obj_runout_game_timer::on_create()
 {
     depth = ELEMENT_DEPTH;
@@ -124,8 +134,8 @@ double obj_runout_game_timer::drain() const
 
 void obj_runout_game_timer::time_out()
 {
-    if (obj_runout_minigame* minigame = world().first<obj_runout_minigame>())
-        minigame->time_out();
+    if (minigame_)
+        minigame_->time_out();
 }
 
 void obj_runout_minigame::on_create()
@@ -136,7 +146,7 @@ void obj_runout_minigame::on_create()
     bring_in_elements();
     queue_sound_after(world(), world().random().pick({SND_VO_RUN_OUT_1, SND_VO_RUN_OUT_2}), rs_alarm(VOICE));
     after(rs_alarm(TURN_DOWN), [this] {
-        for (obj_card_minigame& card : world().all<obj_card_minigame>())
+        for (obj_card_minigame& card : own_cards())
             card.scr_card_flip_to_back();
     });
     after(rs_alarm(GATHER), [this] { gather(); });
@@ -166,7 +176,8 @@ void obj_runout_minigame::create_cards()
     const double left_edge = anchors(world()).VX1;
     for (int num = 1; num <= CARDS; ++num) {
         const double home = card_x(num);
-        obj_card_minigame& card = world().create<obj_card_minigame>(home, CARD_Y, num, faces[num - 1]);
+        obj_card_minigame& card = world().create<obj_card_minigame>(home, CARD_Y, num, faces[num - 1], *this);
+        cards.emplace_back(card);
         card.depth = CARD_DEPTH;
         card.show_face();
         // Position 5 arrives first, a quarter of a second before its neighbour.
@@ -202,7 +213,7 @@ void obj_runout_minigame::bring_in_elements()
     grow_in(words);
     instructions = words;
 
-    obj_runout_game_timer& bar = world().create<obj_runout_game_timer>(TIMER_PLACE.x, TIMER_PLACE.y);
+    obj_runout_game_timer& bar = world().create<obj_runout_game_timer>(TIMER_PLACE.x, TIMER_PLACE.y, *this);
     grow_in(bar);
     bar.after(2s, [&bar] { bar.depth = TIMER_DEPTH; });
     timer = bar;
@@ -211,7 +222,7 @@ void obj_runout_minigame::bring_in_elements()
 void obj_runout_minigame::gather()
 {
     Random& random = world().random();
-    for (obj_card_minigame& card : world().all<obj_card_minigame>()) {
+    for (obj_card_minigame& card : own_cards()) {
         card.animate_to(card.x, HEAP.x + random.real(0, HEAP_SPREAD), 0.25s, Ease::in_cubic);
         card.animate_to(card.y, HEAP.y, 0.25s, Ease::in_cubic);
     }
@@ -219,9 +230,9 @@ void obj_runout_minigame::gather()
 
 void obj_runout_minigame::reshuffle()
 {
-    shuffle_face_values<obj_card_minigame>(world());
+    shuffle_face_values(world().random(), own_cards());
     Random& random = world().random();
-    for (obj_card_minigame& card : world().all<obj_card_minigame>()) {
+    for (obj_card_minigame& card : own_cards()) {
         const Frames wait = rs_alarm(random.between(0, RETURN_DELAY_MOST));
         card.animate_to(card.x, card_x(card.num), 1.0s / 3, Ease::in_cubic, wait);
         card.animate_to(card.y, CARD_Y, 1.0s / 3, Ease::in_cubic, wait);
@@ -232,7 +243,7 @@ void obj_runout_minigame::open_for_picks()
 {
     if (timer)
         timer->start();
-    for (obj_card_minigame& card : world().all<obj_card_minigame>())
+    for (obj_card_minigame& card : own_cards())
         card.activate();
 }
 
@@ -246,7 +257,7 @@ void obj_runout_minigame::pick(obj_card_minigame& card)
     // Into the stock and the save file now, so the card is kept even if the innings ends on this ball.
     if (const std::optional<SpecialKind> special = card.faceValue.special())
         scr_inc_special_card(world(), *special);
-    for (obj_card_minigame& each : world().all<obj_card_minigame>())
+    for (obj_card_minigame& each : own_cards())
         each.deactivate();
     if (timer)
         timer->stop();
@@ -259,7 +270,7 @@ void obj_runout_minigame::time_out()
     if (card_pressed)
         return;
     // Too slow: the throw beats him, and the cards take no late pick.
-    for (obj_card_minigame& card : world().all<obj_card_minigame>()) {
+    for (obj_card_minigame& card : own_cards()) {
         card.deactivate();
         if (card.faceValue.card() == CARD_RUN_OUT)
             card.scr_card_flip_to_front();
@@ -299,7 +310,8 @@ void obj_runout_minigame::score(const MinigameFace& face)
 void obj_runout_minigame::on_destroy()
 {
     timer.destroy();
-    world().destroy<obj_card_minigame>();
+    for (obj_card_minigame& card : own_cards())
+        card.destroy();
 }
 
 } // namespace kiv

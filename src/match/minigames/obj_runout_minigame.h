@@ -6,10 +6,12 @@
 #include "match/table/card_value.h"
 #include "match/table/flip_card.h"
 
+#include <ranges>
 #include <variant>
 
 namespace kiv {
 
+class obj_runout_minigame;
 class obj_tweener;
 
 /// What a card of the run-out shows: a table card's face, or a special card that picking it wins.
@@ -33,7 +35,7 @@ private:
 /// One of the five cards: shown, turned down, gathered, reshuffled, then picked.
 class obj_card_minigame final : public par_flip_card {
 public:
-    obj_card_minigame(int position, MinigameFace face) : num{position}, faceValue{face} {}
+    obj_card_minigame(int position, MinigameFace face, obj_runout_minigame& minigame);
 
     /// 1 to 5 from the left.
     const int num;
@@ -45,17 +47,23 @@ private:
     void on_click() override;
     void on_draw(Canvas& canvas) override;
     bool peeked_at() const override;
+
+    /// The run-out it was dealt for: a pick counts there, and nowhere else.
+    Handle<obj_runout_minigame> minigame_;
 };
 
 /// The bar of the three seconds or so in which a card must be picked.
 class obj_runout_game_timer final : public par_minigame_timer {
 public:
-    obj_runout_game_timer() : par_minigame_timer{"SPR_RUNOUT_GAME_TIMER_BACK", "spr_runout_game_timer_foreground"} {}
+    explicit obj_runout_game_timer(obj_runout_minigame& minigame);
 
 private:
     void on_create() override;
     double drain() const override;
     void time_out() override;
+
+    /// The run-out whose batsman it times.
+    Handle<obj_runout_minigame> minigame_;
 };
 
 /// The run to beat the throw: pick one of five reshuffled cards in time, or be run out.
@@ -81,6 +89,15 @@ private:
     void open_for_picks();
     void result();
     void score(const MinigameFace& face);
+
+    /// Its own five, still on the table: a run-out brought up beside this one has cards of its own.
+    auto own_cards()
+    {
+        return cards | std::views::filter([](const Handle<obj_card_minigame>& card) { return bool{card}; }) |
+               std::views::transform([](const Handle<obj_card_minigame>& card) -> obj_card_minigame& { return *card; });
+    }
+
+    std::vector<Handle<obj_card_minigame>> cards;
 
     Handle<obj_tweener> background;
     Handle<obj_tweener> header;

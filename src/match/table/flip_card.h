@@ -49,16 +49,16 @@ private:
     Timer flip_end_{*this, [this] { end_flip(); }};
 };
 
-/// Gives the cards of a class each other's faceValue, at random.
-template <class Card>
-void shuffle_face_values(World& world)
+/// Gives the cards each other's faceValue, at random.
+template <class Cards>
+void shuffle_face_values(Random& random, Cards&& cards)
 {
-    std::vector<decltype(Card::faceValue)> shuffleList;
-    for (const Card& card : world.all<Card>())
+    std::vector<decltype((*cards.begin()).faceValue)> shuffleList;
+    for (const auto& card : cards)
         shuffleList.push_back(card.faceValue);
-    world.random().shuffle(shuffleList);
+    random.shuffle(shuffleList);
     auto next = shuffleList.begin();
-    for (Card& card : world.all<Card>())
+    for (auto& card : cards)
         card.faceValue = *next++;
 }
 

@@ -82,7 +82,7 @@ void gather_cards(World& world, Seconds delay)
 void scatter_cards(World& world, Ease ease)
 {
     constexpr Seconds FLIGHT = 1.0s / 3;
-    shuffle_face_values<obj_card>(world);
+    shuffle_face_values(world.random(), world.all<obj_card>());
     for (obj_card& card : world.all<obj_card>()) {
         card.animate_to(card.x, card.xstart, FLIGHT, ease);
         card.animate_to(card.y, card.ystart, FLIGHT, ease);
