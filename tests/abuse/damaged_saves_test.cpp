@@ -5,6 +5,7 @@
 
 #include "support/abuse_saves.h"
 #include "support/players.h"
+#include "support/test_match.h"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -131,6 +132,44 @@ TEST(DamagedSaves, TheGameAlwaysStartsAndCanBePlayed)
         }
     }
     std::printf("damaged saves: %ld files, %ld frames\n", static_cast<long>(seed - first_seed), frames);
+}
+
+TEST(DamagedSaves, AChallengeWhoseLimitIsLostIsPlayedWithTheLimitItWasDealt)
+{
+    struct Case {
+        const char* name;
+        int series;
+        ChallengeType type;
+        int target;
+        /// What the file holds in place of the limit.
+        const char* limit_line;
+        int limit;
+    };
+    const Case cases[] = {
+        {"a timed challenge's limit that cannot be read", 12, CHAL_TARGET_TIMED, 34, "24=a minute\n", 60},
+        {"a timed challenge's limit of none", 12, CHAL_TARGET_TIMED, 34, "24=-4\n", 60},
+        {"a timed challenge's limit of no time", 12, CHAL_TARGET_TIMED, 34, "24=0\n", 60},
+        {"a timed challenge's limit lost with its line", 12, CHAL_TARGET_TIMED, 34, "", 60},
+        {"the other of a series' two timed challenges", 31, CHAL_TARGET_TIMED, 30, "24=\n", 30},
+        {"a challenge of balls", 12, CHAL_BALLS, 40, "24=\n", 18},
+        // A series that deals no such challenge, so that its type is itself damaged: five overs, at the least.
+        {"a timed challenge in a series without one", 2, CHAL_TARGET_TIMED, 40, "24=\n", 300},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string slot = fmt::format("[3]\n0=0\n6=0\n12={}\n18={}\n{}30=-4\n", static_cast<int>(each.type),
+                                             each.target, each.limit_line);
+        TestGame game{{}, seasoned_save(each.series) + slot};
+        EXPECT_EQ(scr_challenge_get(game.save(), 1).limit, each.limit);
+    }
+
+    // On the table, the clock starts from the time the challenge was dealt with, and the innings is played.
+    TestMatch match{
+        {.save = seasoned_save(12), .challenge = {.team = TEAM_AUSTRALIA, .type = CHAL_TARGET_TIMED, .target = 34}}};
+    EXPECT_EQ(match.innings().challengeSeconds, 60);
+    match.score(CARD_4);
+    EXPECT_FALSE(match.finished());
+    EXPECT_EQ(match.innings().runs, 4);
 }
 
 } // namespace

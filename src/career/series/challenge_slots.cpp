@@ -2,6 +2,7 @@
 
 #include "career/innings.h"
 #include "career/progression/statistics.h"
+#include "career/series/series.h"
 #include "career/teams/teams.h"
 
 namespace kiv {
@@ -16,6 +17,18 @@ void set_field(SaveStore& save, int slot, int first_key, double value)
 {
     if (is_slot(slot))
         mat_dataset_set(save, SECTION_SERIES, first_key + slot - 1, value);
+}
+
+/// A minute for each over, where a time is needed.
+constexpr int SECONDS_PER_OVER = 60;
+
+/// The limit the random deal gives a target.
+int dealt_limit(ChallengeType type, double target)
+{
+    const int overs = std::clamp(static_cast<int>(target) / 15, 5, LONGEST_INNINGS);
+    if (type == CHAL_BALLS)
+        return overs * BALLS_PER_OVER;
+    return type == CHAL_TARGET_TIMED ? overs * SECONDS_PER_OVER : overs;
 }
 
 template <class Enum>
@@ -34,12 +47,18 @@ Challenge scr_challenge_get(const SaveStore& save, int slot)
         return mat_dataset_get_int(save, SECTION_SERIES, first_key + slot - 1, fallback);
     };
     const int type = field(SERIES_TYPE);
-    return {.status = static_cast<ChallengeStatus>(field(SERIES_STATUS, CHALLENGE_OPEN)),
-            .team = stored_team(save, SECTION_SERIES, SERIES_TEAM + slot - 1),
-            .type = type == STORED_NONE ? std::nullopt : std::optional{static_cast<ChallengeType>(type)},
-            .target = mat_dataset_get(save, SECTION_SERIES, SERIES_TARGET + slot - 1, STORED_NONE),
-            .limit = field(SERIES_LIMIT),
-            .score = field(SERIES_SCORE)};
+    Challenge challenge{.status = static_cast<ChallengeStatus>(field(SERIES_STATUS, CHALLENGE_OPEN)),
+                        .team = stored_team(save, SECTION_SERIES, SERIES_TEAM + slot - 1),
+                        .type = type == STORED_NONE ? std::nullopt : std::optional{static_cast<ChallengeType>(type)},
+                        .target = mat_dataset_get(save, SECTION_SERIES, SERIES_TARGET + slot - 1, STORED_NONE),
+                        .limit = field(SERIES_LIMIT),
+                        .score = field(SERIES_SCORE)};
+    // A limit lost from a damaged file would end the challenge, lost, before its first ball: it is played with the
+    // limit it was dealt with instead.
+    if (has_limit(challenge.type) && challenge.limit <= 0)
+        challenge.limit = coded_limit(save, *challenge.type, challenge.target)
+                              .value_or(dealt_limit(*challenge.type, challenge.target));
+    return challenge;
 }
 
 Challenge current_challenge(World& world)
@@ -116,12 +135,9 @@ Challenge scr_challenge_get_random(const SaveStore& save, Random& random, Team t
 
     const Candidate drawn = random.pick(pool);
     const int target = random.between(drawn.lowest_target, drawn.highest_target);
-    const int overs = std::clamp(target / 15, 5, LONGEST_INNINGS);
     Challenge challenge{.team = team, .type = drawn.type, .target = score_to_beat(save, drawn.type).value_or(target)};
-    if (drawn.type == CHAL_TARGET)
-        challenge.limit = overs;
-    else if (drawn.type == CHAL_BALLS)
-        challenge.limit = overs * BALLS_PER_OVER;
+    if (has_limit(drawn.type))
+        challenge.limit = dealt_limit(drawn.type, target);
     return challenge;
 }
 

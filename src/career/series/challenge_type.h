@@ -36,6 +36,12 @@ constexpr bool is_career_bash(std::optional<ChallengeType> type)
     return type == CHAL_BASH_5 || type == CHAL_BASH_10 || type == CHAL_BASH_15;
 }
 
+/// Played within a number of overs, balls or seconds of its own.
+constexpr bool has_limit(std::optional<ChallengeType> type)
+{
+    return type == CHAL_TARGET || type == CHAL_BALLS || type == CHAL_TARGET_TIMED;
+}
+
 /// The target must be passed, not just reached.
 constexpr bool is_score_to_beat(std::optional<ChallengeType> type)
 {

@@ -193,4 +193,24 @@ void give_tutorial_challenge(SaveStore& save, int slot)
     scr_challenge_set(save, slot, challenge);
 }
 
+std::optional<int> coded_limit(const SaveStore& save, ChallengeType type, double target)
+{
+    const int series = series_number(save);
+    std::vector<CodedChallenge> dealt;
+    if (series == 1)
+        dealt.assign(TUTORIAL_CHALLENGES.begin(), TUTORIAL_CHALLENGES.end());
+    if (series >= 1 && series <= numberOfCodedSeries)
+        for (int row = 1; row <= SERIES_SLOTS; ++row)
+            dealt.push_back(coded_challenge(series, row));
+    std::optional<int> limit;
+    for (const CodedChallenge& challenge : dealt) {
+        if (challenge.type != type)
+            continue;
+        if (challenge.target == target)
+            return challenge.limit;
+        limit = limit.value_or(challenge.limit);
+    }
+    return limit;
+}
+
 } // namespace kiv

@@ -35,4 +35,8 @@ bool is_staged_challenge(const SaveStore& save);
 /// In series 1, gives the slot the challenge that is next; otherwise does nothing.
 void give_tutorial_challenge(SaveStore& save, int slot);
 
+/// The limit with which this series deals a challenge of that type and target, the target deciding between two of
+/// one type; none when it deals no challenge of that type.
+std::optional<int> coded_limit(const SaveStore& save, ChallengeType type, double target);
+
 } // namespace kiv
