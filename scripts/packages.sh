@@ -8,8 +8,9 @@ KIV_PACKAGES=(
     librsvg2-bin pngquant sox flite fontconfig fonts-roboto-unhinted
     libgtest-dev libgmock-dev nlohmann-json3-dev clang-format
 )
-# Only the tests need these: the real window is clicked through under a virtual display.
-KIV_TEST_PACKAGES=(xvfb xdotool)
+# Only the tests need these: an innings is played in the real window under a virtual display, with
+# xdotool's clicks and typing, and ImageMagick's import takes the screenshots that it reads.
+KIV_TEST_PACKAGES=(xvfb xdotool imagemagick)
 
 kiv_missing_packages()
 {
