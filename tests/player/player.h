@@ -11,7 +11,7 @@
 namespace kiv {
 
 /// How the automatic player goes about the game.
-struct Style {
+struct PlayerStyle {
     /// Leads on through the menus, the pregame and the summaries; without it only the table and the message boxes are
     /// played, for an innings laid directly.
     bool menus = true;
@@ -30,7 +30,7 @@ struct Style {
 /// A player who decides only on what the screen shows, as a person would, and answers with what his hands do.
 class Player {
 public:
-    explicit Player(const Style& style = {}) : style_{style}, chance_{style.seed} {}
+    explicit Player(const PlayerStyle& style = {}) : style_{style}, chance_{style.seed} {}
 
     /// What to do next; never empty. The look after those actions comes next.
     std::vector<Action> next(const Look& look);
@@ -68,7 +68,7 @@ private:
     std::pair<const Json*, const Json*> chance_pair(const std::vector<const Json*>& cards);
     bool wants_out(const Look& look) const;
 
-    Style style_;
+    PlayerStyle style_;
     std::mt19937_64 chance_;
     std::string last_room_, last_tap_;
     int same_taps_ = 0;

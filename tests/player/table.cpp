@@ -6,6 +6,8 @@ namespace kiv {
 namespace {
 
 constexpr int CARD_6 = 16, CARD_4 = 15, CARD_HOWZAT = 17, CARD_RUN_OUT = 18, CARD_NO_BALL = 19;
+/// The run-out minigame's cards are told apart by their pictures.
+constexpr std::string_view RUN_OUT_FACE = "spr_card_runout";
 /// The special card that opens the 20 Rura Reda's card panel, which a player may open and close a few times.
 constexpr int PLAY_CARDS = 1001;
 /// Where a tap closes a popup of the table and hits nothing else.
@@ -35,7 +37,7 @@ std::vector<Action> Player::in_match(const Look& look)
         const bool out = wants_out(look);
         const Json* pick = nullptr;
         for (const Json* card : cards)
-            if (is_active(*card) && (!pick || (out == ((*card)["faceValue"] == CARD_RUN_OUT))))
+            if (is_active(*card) && (!pick || (out == ((*card)["faceValue"] == RUN_OUT_FACE))))
                 pick = card;
         if (!pick)
             return {};
