@@ -29,6 +29,11 @@ Look::Look(Json look) : look_(std::move(look))
             named_[object["name"].get<std::string>()].push_back(&object);
 }
 
+int special_of(const Json& card)
+{
+    return card["special"].get<int>();
+}
+
 Box Look::view() const
 {
     return box_of(look_["view"]);

@@ -49,5 +49,7 @@ private:
 /// The middle of an object's hit area.
 Point centre(const Json& object);
 bool is_active(const Json& object);
+/// The kind of a special card, in the pregame's strip, the card panel or the hand.
+int special_of(const Json& card);
 
 } // namespace kiv

@@ -12,11 +12,6 @@ constexpr int MORE_CARDS = 1000;
 /// How long a bought pack may take to come before the store is left without it.
 constexpr int STORE_PATIENCE = 600;
 
-int special_of(const Json& card)
-{
-    return card["special"].get<int>();
-}
-
 } // namespace
 
 std::vector<Action> Player::in_pregame(const Look& look)

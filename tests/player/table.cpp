@@ -59,8 +59,8 @@ std::vector<Action> Player::in_match(const Look& look)
         if (const Json* play = look.find("btn_play_selected_card"))
             return {tap(*play)};
         for (const Json* card : look.active("obj_20OBgame_card_special_scroll"))
-            if ((*card)["selected"] != 1 && !refused_.contains((*card)["special"].get<int>())) {
-                picked_ = {"obj_20OBgame_card_special_scroll", (*card)["special"].get<int>()};
+            if ((*card)["selected"] != 1 && !refused_.contains(special_of(*card))) {
+                picked_ = {"obj_20OBgame_card_special_scroll", special_of(*card)};
                 return {tap(*card), Action::wait_for(2)};
             }
     }
@@ -75,7 +75,7 @@ std::vector<Action> Player::in_match(const Look& look)
                 if ((*special)["special"] != PLAY_CARDS || ++panel_opened_ >= 3)
                     tapped_specials_.insert((*special)["x"].get<double>());
                 ++met["special:" + (*special)["special"].dump()];
-                ++played_[(*special)["special"].get<int>()];
+                ++played_[special_of(*special)];
                 return {tap(*special)};
             }
     }
