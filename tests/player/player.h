@@ -4,8 +4,10 @@
 #include "player/look.h"
 
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace kiv {
