@@ -1,6 +1,7 @@
 #include "bench/hosts.h"
 
 #include "bench/measure.h"
+#include "driver/report.h"
 #include "framework/save/save_file.h"
 
 #include <fmt/format.h>
@@ -36,13 +37,15 @@ bool tells_slow_frames()
 WindowedGame::WindowedGame(const Catalogue& catalogue, const std::filesystem::path& storage, const std::string& save,
                            std::uint64_t seed)
     : storage_{storage}, machine_{catalogue, with_save(storage_, save), Device::desktop}, game_{machine_.platform()},
-      player_{seed}
+      hands_{seed}
 {
 }
 
 double WindowedGame::frame()
 {
-    send(player_.next(world(), machine_.platform().messages.open()));
+    // The window draws its texts without a record of them, so the player goes by the objects alone.
+    send(hands_.next(
+        [&] { return describe_game(world(), world().frame(), machine_.platform().messages, Json::array()); }));
     const Clock::time_point start = Clock::now();
     if (!machine_.take_events(world().view.area))
         throw std::runtime_error{"the window was closed"};
@@ -73,11 +76,15 @@ void WindowedGame::send(const Touch& touch)
         return;
     const Point at = in_window(touch.at);
     SDL_Event event{};
-    if (touch.kind == Touch::press) {
+    if (touch.kind != Touch::release) {
+        // The mouse comes to the place before it presses; held down, it drags.
         event.type = SDL_MOUSEMOTION;
+        event.motion.state = touch.kind == Touch::move ? SDL_BUTTON_LMASK : 0;
         event.motion.x = static_cast<Sint32>(at.x);
         event.motion.y = static_cast<Sint32>(at.y);
         SDL_PushEvent(&event);
+        if (touch.kind == Touch::move)
+            return;
         event = {};
     }
     event.type = touch.kind == Touch::press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -90,20 +97,24 @@ void WindowedGame::send(const Touch& touch)
 }
 
 HeadlessGame::HeadlessGame(const Catalogue& catalogue, const std::string& save, std::uint64_t seed)
-    : storage_{with_save(save)}, host_{catalogue, storage_, {.seed = seed}}, game_{host_.platform()}, player_{seed}
+    : storage_{with_save(save)}, host_{catalogue, storage_, {.seed = seed}}, game_{host_.platform()}, hands_{seed}
 {
 }
 
 void HeadlessGame::frame()
 {
-    const Touch touch = player_.next(world(), host_.messages.open());
+    const Touch touch = hands_.next([&] { return describe_game(world(), host_); });
     if (touch.kind == Touch::press)
         host_.input.pointer_down(touch.at);
+    else if (touch.kind == Touch::move)
+        host_.input.pointer_move(touch.at);
     else if (touch.kind == Touch::release)
         host_.input.pointer_up();
     ++host_.journal.frame;
     ++frames_;
+    const Clock::time_point start = Clock::now();
     game_.frame();
+    game_milliseconds_ += milliseconds_since(start);
 }
 
 } // namespace kiv::bench

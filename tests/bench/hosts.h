@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/game.h"
-#include "bench/auto_player.h"
+#include "bench/hands.h"
 #include "platform/engine/file_storage.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/memory_storage.h"
@@ -18,6 +18,7 @@ public:
 
     World& world() { return game_.world(); }
     Size window_size() const { return machine_.platform().system.window_size(); }
+    bool message_open() const { return machine_.platform().messages.open(); }
     /// One frame as the game's own loop runs it, without the sleep; answers how long it took in milliseconds.
     double frame();
 
@@ -28,7 +29,7 @@ private:
     FileStorage storage_;
     SdlPlatform machine_;
     Game game_;
-    AutoPlayer player_;
+    Hands hands_;
 };
 
 /// The whole game without a window, played by the automatic player.
@@ -37,8 +38,11 @@ public:
     HeadlessGame(const Catalogue& catalogue, const std::string& save, std::uint64_t seed);
 
     World& world() { return game_.world(); }
+    bool message_open() const { return host_.messages.open(); }
     void frame();
     int frames() const { return frames_; }
+    /// The time the game's frames took, without the player's decisions between them.
+    double game_milliseconds() const { return game_milliseconds_; }
     /// Forgets what the game has said so far, so that the record does not grow with the run.
     void forget_journal() { host_.journal.entries.clear(); }
 
@@ -46,8 +50,9 @@ private:
     MemoryStorage storage_;
     HeadlessPlatform host_;
     Game game_;
-    AutoPlayer player_;
+    Hands hands_;
     int frames_ = 0;
+    double game_milliseconds_ = 0;
 };
 
 } // namespace kiv::bench

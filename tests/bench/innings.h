@@ -1,11 +1,17 @@
 #pragma once
 
-#include "bench/auto_player.h"
 #include "career/innings.h"
+#include "career/teams/team.h"
+#include "platform/engine/world.h"
 
 #include <functional>
 
 namespace kiv::bench {
+
+/// Lays a fresh table against that team, in the first slot of the series, from the next frame on.
+void begin_innings(World& world, Team team);
+/// True in a match room whose table has been cleared away.
+bool innings_over(World& world);
 
 /// Gives the opponents in turn, so that every stadium and card back is drawn.
 inline Team opponent(int innings)
@@ -35,7 +41,8 @@ constexpr int LONGEST_INNINGS = 60 * 60 * 20;
 template <class Host>
 bool play_innings(Host& host, int innings, const std::function<void()>& frame)
 {
-    frames_until(host, 600, [&] { return host.world().room() != rm_init; });
+    // A message box holds the whole game still, a change of room too, until the player has tapped it away.
+    frames_until(host, 600, [&] { return host.world().room() != rm_init && !host.message_open(); });
     begin_innings(host.world(), opponent(innings));
     // The frame that lays the table is the innings' first.
     frame();

@@ -166,12 +166,11 @@ int headless(std::span<char*> arguments)
     const int innings = std::stoi(arguments[0]);
     const Catalogue catalogue{asset_folder()};
     HeadlessGame game{catalogue, seasoned_save(), 1};
-    const Clock::time_point start = Clock::now();
     for (int played = 0; played < innings; ++played) {
         play_innings(game, played);
         game.forget_journal();
     }
-    const double seconds = milliseconds_since(start) / 1000;
+    const double seconds = game.game_milliseconds() / 1000;
     fmt::print("headless_frames {}\nheadless_frames_a_second {:.0f}\n", game.frames(), game.frames() / seconds);
     return 0;
 }

@@ -69,15 +69,20 @@ Json describe_innings(const Innings& book, const CurrentInnings& current)
 
 Json describe_game(World& world, const HeadlessPlatform& host)
 {
-    Json objects = Json::array();
-    for (const Instance& instance : world.all<Instance>())
-        objects.push_back(describe_object(instance));
     Json texts = Json::array();
     for (const RecordingRenderer::ShownText& shown : host.renderer.texts())
         texts.push_back(shown.text);
+    return describe_game(world, host.journal.frame, host.messages, std::move(texts));
+}
+
+Json describe_game(World& world, std::int64_t frame, const MessageQueue& messages, Json texts)
+{
+    Json objects = Json::array();
+    for (const Instance& instance : world.all<Instance>())
+        objects.push_back(describe_object(instance));
     const ctr_pause* pause = world.first<ctr_pause>();
-    const std::string* message = host.messages.open();
-    return {{"frame", host.journal.frame},
+    const std::string* message = messages.open();
+    return {{"frame", frame},
             {"room", room_name(world.room())},
             {"paused", pause && pause->is_paused()},
             {"view", describe_box(world.view.area)},

@@ -1,122 +1,106 @@
 #pragma once
 
-#include "driver/driver.h"
-#include "driver/json.h"
-#include "platform/headless/memory_storage.h"
+#include "player/action.h"
+#include "player/look.h"
 
-#include <functional>
 #include <map>
+#include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace kiv {
 
-/// A player who only looks at the screen and taps it, as a person would, and keeps a score book of what they saw.
-class AutoPlayer {
-    /// Made before the game, which reads it at start-up.
-    MemoryStorage storage_;
+/// How the automatic player goes about the game.
+struct PlayerStyle {
+    /// Leads on through the menus, the pregame and the summaries; without it only the table and the message boxes are
+    /// played, for an innings laid directly.
+    bool menus = true;
+    /// Goes out of the way to meet the whole game: buys packs, takes special cards in and plays them, plays a 20 Rura
+    /// Reda from level 5, meets both minigames, and gets himself out now and then. Without it he only wants to get on,
+    /// and never opens the card panel.
+    bool explores = false;
+    /// How often he remembers where a card's twin lies. A forgetful player turns a card at random, appeals and
+    /// run-outs included, and then its twin only that often.
+    double luck = 1;
+    std::uint64_t seed = 1;
+    /// How long he waits when there is nothing to do before he looks again.
+    int idle_frames = 4;
+};
 
+/// A player who decides only on what the screen shows, as a person would, and answers with what his hands do.
+class Player {
 public:
-    /// `save` is the text of a save file to start from; without it this is a first launch.
-    explicit AutoPlayer(const HeadlessOptions& options = {}, const std::optional<std::string>& save = {});
+    explicit Player(const PlayerStyle& style = {}) : style_{style}, chance_{style.seed} {}
 
-    /// Plays until a new character is being created after a finished career.
-    void play_career(long most_frames);
-    /// From the pregame, goes back to the start screen and opens the characters screen, where the hall of fame is.
-    void visit_hall_of_fame(long most_frames);
-    /// Plays until that series is reached.
-    void play_to_series(int series, long most_frames);
-    int series() const { return saved_number(3, 36); }
+    /// What to do next; never empty. The look after those actions comes next.
+    std::vector<Action> next(const Look& look);
 
-    /// Plays until the goal holds, or throws with what the screen showed when play got stuck.
-    void play_until(const std::function<bool()>& goal, long most_frames);
-
-    /// What the screen shows now.
-    const Json& seen() const { return look_; }
-    std::string room() const { return look_["room"].get<std::string>(); }
-    long frame() const { return look_["frame"].get<long>(); }
-    /// The save file's value, as last written; empty when it is not there.
-    std::string saved(int section, int key) const;
-    int saved_number(int section, int key) const;
-
-    /// What went wrong in the game, as the player noticed it.
-    std::vector<std::string> faults;
-    /// How often each kind of thing was met.
-    std::map<std::string, int> met;
-
-    /// The player's own score book, kept from what the screens showed.
-    struct Book {
-        int runs = 0, innings = 0, not_outs = 0, fours = 0, sixes = 0, best = 0, matches = 0;
-    } book;
-
-    /// Each innings as the game summary showed it.
-    struct Innings {
-        int runs = 0, fours = 0, sixes = 0;
-        bool not_out = false, twenty_overs = false;
-    };
-    std::vector<Innings> history;
-    /// The summary's verdicts ("challenge complete!", "challenge missed!", "seRies complete!"), counted.
-    std::map<std::string, int> challenges;
-
+    /// Goes from the pregame back to the start screen and on to the characters screen, where the hall of fame is.
+    bool to_characters = false;
+    /// The character's level, where he can know it; from level 5 the mode choice holds a 20 Rura Reda.
+    int level = 0;
     bool verbose = false;
 
-private:
-    Json command(const std::string& line);
-    void refresh();
-    void step(int frames);
-    void tap(double x, double y);
-    void tap(const Json& object);
-    const Json* find(std::string_view name, bool active_only = true) const;
-    std::vector<const Json*> all(std::string_view name) const;
-    bool shows(std::string_view text) const;
-    void check_events();
+    /// How often each kind of thing was met.
+    std::map<std::string, int> met;
+    int twenty_overs_played = 0;
+    bool in_twenty_overs() const { return in_20_overs_; }
+    /// Why the player is stuck, when he is: he has tapped one thing over and over and nothing came of it.
+    std::string stuck;
 
-    /// One decision: taps what there is to tap; false when there was nothing to do.
-    bool act();
-    void read_summary();
-    /// Compares the score book with the save file's statistics.
-    void check_book();
-    bool act_in_match();
+private:
+    void enter_room(const Look& look);
+    std::vector<Action> decide(const Look& look);
+    Action tap(const Json& object);
     /// Taps the first of these buttons that is there and active, and counts it as met.
-    bool tap_first_of(std::initializer_list<std::string_view> names);
-    bool act_in_pregame();
-    bool in_view(const Json& object) const;
-    bool act_in_creation();
+    std::optional<Action> tap_first_of(const Look& look, std::initializer_list<std::string_view> names);
+    void read_summary(const Look& look);
 
-    /// A short account of the screen, for a failure's message.
-    std::string screen() const;
+    std::vector<Action> in_creation(const Look& look);
+    std::vector<Action> in_pregame(const Look& look);
+    std::vector<Action> choose_challenge(const Look& look);
+    std::vector<Action> in_store(const Look& look);
+    std::vector<Action> pick_specials(const Look& look);
+    std::vector<Action> in_match(const Look& look);
+    std::vector<Action> turn_cards(const Look& look);
+    std::pair<const Json*, const Json*> choose_pair(const std::vector<const Json*>& cards, bool out);
+    /// The pair of a forgetful player.
+    std::pair<const Json*, const Json*> chance_pair(const std::vector<const Json*>& cards);
+    bool wants_out(const Look& look) const;
 
-    std::pair<const Json*, const Json*> choose_pair(const std::vector<const Json*>& cards);
-
-    bool wants_out_ = false, prefer_fours_ = false, met_run_out_ = false;
-    int reviews_ = 0, picks_ = 0;
-    std::string challenge_;
-    std::set<int> missed_, refused_;
-    int chosen_slot_ = 0, packs_bought_ = 0, drags_ = 0, panel_opened_ = 0;
-    bool visited_store_ = false, bought_here_ = false;
-
-public:
-    int twenty_overs_played_ = 0;
-
-private:
-    bool chose_challenge_ = false, summary_read_ = false, check_pending_ = false, in_20_overs_ = false;
-    std::map<int, int> played_;
-    std::set<double> tapped_specials_;
+    PlayerStyle style_;
+    std::mt19937_64 chance_;
     std::string last_room_, last_tap_;
     int same_taps_ = 0;
-    long last_report_ = 0;
-    double strip_x_ = 0;
+    long idle_since_ = 0, last_idle_tap_ = 0;
+
+    // The pregame.
+    bool chose_challenge_ = false, reading_challenge_ = false;
+    std::string challenge_;
+    int chosen_slot_ = 0, innings_seen_ = 0;
+    std::set<int> missed_;
+    int picks_ = 0, drags_ = 0, packs_bought_ = 0;
+    /// The special card just tapped in a picker, and the picker's name: it ticks only when one is owned.
+    std::optional<std::pair<std::string, int>> picked_;
+    std::set<int> refused_;
     long picker_since_ = 0;
-    bool to_characters_ = false, series_won_ = false;
-    int wins_in_series_ = 0, next_series_ = 0, series_played_ = 0;
+    double strip_x_ = 0;
+    bool visited_store_ = false, bought_here_ = false;
+    long store_since_ = 0;
+
+    // The character being made.
     bool typed_name_ = false, chose_skin_ = false, chose_flag_ = false;
-    Driver driver_;
-    Json look_;
-    // The innings as the player follows it.
-    int first_pick_ = -1;
-    bool in_innings_ = false;
-    int innings_seen_ = 0;
+
+    // The innings.
+    bool summary_read_ = false, in_20_overs_ = false, met_run_out_ = false;
+    int reviews_ = 0, panel_opened_ = 0;
+    std::map<int, int> played_;
+    std::set<double> tapped_specials_;
+    /// The second card of the pair under way, to be turned once the meter allows.
+    std::optional<Json> second_;
+    int waited_for_meter_ = 0;
 };
 
 } // namespace kiv

@@ -1,4 +1,5 @@
-#include "player/player.h"
+#include "player/career_player.h"
+#include "support/test_game.h"
 
 #include <gmock/gmock.h>
 
@@ -12,19 +13,19 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// The player's account of what it met, for a failure's message.
-std::string account(const AutoPlayer& player)
+std::string account(CareerPlayer& player)
 {
     std::string text;
-    for (const auto& [what, times] : player.met)
+    for (const auto& [what, times] : player.met())
         text += fmt::format("{} {}\n", what, times);
     for (const auto& [what, times] : player.challenges)
         text += fmt::format("{} {}\n", what, times);
     return text;
 }
 
-AutoPlayer& with_notes(AutoPlayer& player)
+CareerPlayer& with_notes(CareerPlayer& player)
 {
-    player.verbose = std::getenv("KIV_PLAYER_VERBOSE") != nullptr;
+    player.set_verbose(std::getenv("KIV_PLAYER_VERBOSE") != nullptr);
     return player;
 }
 
@@ -40,16 +41,16 @@ TEST(Player, TakesAnEmptySaveThroughAWholeCareerToANewCharacter)
 {
     if (SANITIZED && std::getenv("KIV_PLAYER_CAREER") == nullptr)
         GTEST_SKIP() << "the whole career is played in the release build; set KIV_PLAYER_CAREER to play it here";
-    AutoPlayer player;
+    CareerPlayer player{test_catalogue()};
     with_notes(player).play_career(8'000'000);
     SCOPED_TRACE(account(player));
 
-    if (player.verbose)
+    if (player.verbose())
         std::cerr << account(player)
                   << fmt::format("innings {} runs {} not out {} fours {} sixes {} best {} frames {}\n",
                                  player.book.innings, player.book.runs, player.book.not_outs, player.book.fours,
                                  player.book.sixes, player.book.best, player.frame());
-    EXPECT_EQ(player.met["career summary"], 1);
+    EXPECT_EQ(player.met()["career summary"], 1);
     // The new character comes to his first pregame and to the characters screen, while the retired one has his place
     // in the hall of fame.
     player.play_until([&] { return player.room() == "rm_pregame"; }, 20'000);
@@ -57,16 +58,16 @@ TEST(Player, TakesAnEmptySaveThroughAWholeCareerToANewCharacter)
     EXPECT_THAT(player.seen()["texts"].dump(), HasSubstr("neXt plaYeR"));
     EXPECT_THAT(player.faults, IsEmpty());
     EXPECT_EQ(player.saved(4, 0), R"("Auto Player")") << "the hall of fame has no place for the retired character";
-    EXPECT_EQ(player.met["tutorial"] > 0, true);
+    EXPECT_EQ(player.met()["tutorial"] > 0, true);
     for (const int kind : {14, 15, 16, 17, 18, 19, 20, 21, 22})
-        EXPECT_GT(player.met[fmt::format("special:{}", kind)] + player.met[fmt::format("20 Rura Reda card:{}", kind)],
-                  0)
+        EXPECT_GT(
+            player.met()[fmt::format("special:{}", kind)] + player.met()[fmt::format("20 Rura Reda card:{}", kind)], 0)
             << "never played the special card " << kind;
-    EXPECT_GT(player.met["run-out minigame"], 0);
-    EXPECT_GT(player.met["review minigame"], 0);
-    EXPECT_GE(player.twenty_overs_played_, 1);
-    EXPECT_EQ(player.met[R"(pack bought:"starter")"] + player.met[R"(pack bought:"value")"] +
-                  player.met[R"(pack bought:"super")"],
+    EXPECT_GT(player.met()["run-out minigame"], 0);
+    EXPECT_GT(player.met()["review minigame"], 0);
+    EXPECT_GE(player.twenty_overs_played(), 1);
+    EXPECT_EQ(player.met()[R"(pack bought:"starter")"] + player.met()[R"(pack bought:"value")"] +
+                  player.met()[R"(pack bought:"super")"],
               3);
     EXPECT_GT(player.book.innings - player.book.not_outs, 0) << "never out";
     EXPECT_GT(player.challenges["challenge complete!"], 0);
@@ -86,15 +87,15 @@ class PlayerOn : public testing::TestWithParam<Setting> {};
 
 TEST_P(PlayerOn, PlaysTheTutorialAndTheFirstSeries)
 {
-    AutoPlayer player{GetParam().options};
+    CareerPlayer player{test_catalogue(), GetParam().options};
     with_notes(player).play_to_series(3, 400'000);
     SCOPED_TRACE(account(player));
     EXPECT_THAT(player.faults, IsEmpty());
     EXPECT_GT(player.book.innings, 3);
-    EXPECT_GT(player.met["tutorial"], 0);
+    EXPECT_GT(player.met()["tutorial"], 0);
     // The store answers a phone's purchase through its stand-in some frames later.
-    EXPECT_GT(player.met[R"(pack bought:"starter")"], 0);
-    EXPECT_GT(player.met["btn_show_me_more"], 0) << "the bought pack was never opened";
+    EXPECT_GT(player.met()[R"(pack bought:"starter")"], 0);
+    EXPECT_GT(player.met()["btn_show_me_more"], 0) << "the bought pack was never opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayerOn,

@@ -1,5 +1,6 @@
 #include "support/players.h"
 
+#include "driver/report.h"
 #include "framework/save/save_keys.h"
 #include "framework/ui/button.h"
 #include "match/flow/ctr_game_gui.h"
@@ -7,45 +8,12 @@
 #include "match/hud/match_buttons.h"
 #include "match/table/card.h"
 #include "match/table/table.h"
-#include "screens/profile/btn_char_skin.h"
-#include "screens/profile/menu_profile_create.h"
 #include "screens/summary/menu_game_summary.h"
 
 #include <cstdlib>
 #include <fmt/format.h>
 
 namespace kiv {
-namespace {
-
-/// Where a tap closes a popup and hits nothing else.
-constexpr Point ANYWHERE{768, 600};
-
-/// What takes a popup, a tooltip or a reward away, most urgent first: a pack being opened lies over everything.
-constexpr std::string_view DISMISSERS[] = {
-    "btn_pack_open",    "btn_show_me_more",     "btn_dismiss_popup", "btn_tooltip_close",
-    "btn_tooltip_okay", "btn_new_mode_dismiss", "btn_reward_take",   "btn_summary_reward_exit",
-    "btn_iap_exit",     "btn_drs_video_skip",   "btn_popup_close",   "btn_options_back",
-};
-
-/// What leads from the start screen to the table and from a summary to the next innings.
-constexpr std::string_view WAYS_ON[] = {
-    "btn_summary_next",  "btn_new_career",     "btn_start_screen",  "btn_start_game",
-    "btn_pregame_start", "btn_challenge_card", "btn_profiles_back",
-};
-
-par_button* active_button(World& world, std::string_view name)
-{
-    const Box view = world.view.area;
-    for (par_button& button : world.all<par_button>()) {
-        const Point centre = button.hit_box().centre();
-        // A strip holds more flags than the screen does.
-        if (button.is_active && button.name() == name && centre.x > view.left && centre.x < view.right)
-            return &button;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 long abuse_size(const char* variable, long short_size)
 {
@@ -58,101 +26,29 @@ bool in_match(World& world)
     return world.exists<ctr_game_gui>();
 }
 
-bool PlainPlayer::turn_a_card()
+void PlainPlayer::carry_out(const Action& action)
 {
-    World& world = game_.world();
-    std::vector<obj_card*> active;
-    for (obj_card& card : world.all<obj_card>())
-        if (card.is_active)
-            active.push_back(&card);
-    if (active.empty())
-        return false;
-    obj_card* chosen = active.front();
-    if (const auto& first = table(world).firstCard; first && *first) {
-        std::erase_if(active, [&](obj_card* card) { return first->is(*card); });
-        if (active.empty())
-            return false;
-        chosen = active.front();
-        for (obj_card* card : active)
-            if (card->faceValue == (*first)->faceValue)
-                chosen = card;
-    } else {
-        for (obj_card* card : active)
-            if (std::ranges::count_if(active, [&](obj_card* other) { return other->faceValue == card->faceValue; }) > 1)
-                chosen = card;
+    switch (action.kind) {
+    case Action::tap: return game_.tap(action.at);
+    case Action::drag:
+        game_.press(action.at);
+        for (int i = 1; i <= action.frames; ++i)
+            game_.move(action.along(i));
+        game_.step(Action::DRAG_REST);
+        return game_.release();
+    case Action::type: return game_.type(action.text);
+    case Action::enter: return game_.press_key(Key::enter);
+    case Action::wait: return game_.step(action.frames);
     }
-    game_.tap(*chosen);
-    return true;
-}
-
-bool PlainPlayer::tap_a_way_on()
-{
-    World& world = game_.world();
-    for (const std::string_view name : DISMISSERS)
-        if (par_button* button = active_button(world, name)) {
-            game_.tap(*button);
-            return true;
-        }
-    if (in_match(world))
-        return false;
-    if (menu_profile_create* menu = world.first<menu_profile_create>())
-        return make_a_character(*menu);
-    if (world.room() != rm_pregame)
-        chose_in_pregame_ = false;
-    else if (!chose_in_pregame_ && active_button(world, "btn_challenge_card")) {
-        // Each visit takes the next challenge, as a player does whose last one could not be won.
-        std::vector<par_button*> tiles;
-        for (par_button& tile : world.all<par_button>())
-            if (tile.is_active && tile.name() == "btn_challenge_card")
-                tiles.push_back(&tile);
-        chose_in_pregame_ = true;
-        game_.tap(*tiles[challenges_tried_++ % tiles.size()]);
-        return true;
-    }
-    for (const std::string_view name : WAYS_ON)
-        if (par_button* button = active_button(world, name)) {
-            game_.tap(*button);
-            return true;
-        }
-    return false;
-}
-
-bool PlainPlayer::make_a_character(menu_profile_create& menu)
-{
-    World& world = game_.world();
-    // A name that has not been confirmed opens no skins yet.
-    if (menu.playerName.empty() || !world.exists<btn_char_skin>()) {
-        if (par_button* name_bar = active_button(world, "btn_create_char_step_1"))
-            game_.tap(*name_bar);
-        if (menu.playerName.empty())
-            game_.type("Ada");
-        game_.press_key(Key::enter);
-        return true;
-    }
-    for (const std::string_view step :
-         {menu.steps_done() == menu_profile_create::STEPS ? "btn_create_char" : "obj_flag_scroll", "btn_char_skin"})
-        if (par_button* button = active_button(world, step)) {
-            game_.tap(*button);
-            return true;
-        }
-    return false;
 }
 
 void PlainPlayer::act()
 {
-    TestGame& game = game_;
-    if (game.world().pointer().held)
-        return game.release();
-    if (game.host().messages.open())
-        return game.tap(ANYWHERE);
-    if (tap_a_way_on())
-        return game.step(6);
-    if (in_match(game.world()) && !mat_event_queue_is_running(game.world()) && turn_a_card())
-        return game.step(2);
-    // A popup of the table goes with a tap anywhere; the menus are left to come in.
-    game.step(10);
-    if (in_match(game.world()))
-        game.tap(ANYWHERE);
+    // A press that the random play left held is let go first.
+    if (game_.world().pointer().held)
+        return game_.release();
+    for (const Action& action : player_.next(Look{describe_game(game_.world(), game_.host())}))
+        carry_out(action);
 }
 
 bool PlainPlayer::finish_innings(int most_frames)

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "player/player.h"
 #include "support/test_game.h"
 
 #include <random>
 
 namespace kiv {
-
-class menu_profile_create;
 
 /// A size for a test that is short in every run and can be made long by hand: the number in the environment
 /// variable, or the short one.
@@ -15,13 +14,14 @@ long abuse_size(const char* variable, long short_size);
 /// True while an innings is on the table.
 bool in_match(World& world);
 
-/// A player who only wants to get on: taps messages, popups and tooltips away, takes the button that leads on, and at
-/// the table turns pairs of equal cards. He never pauses, never retires and never opens the card panel.
+/// The automatic player's hands on a TestGame, as a player who only wants to get on: he taps messages, popups and
+/// tooltips away, takes the button that leads on, and at the table turns pairs. He never pauses, never retires and
+/// never opens the card panel.
 class PlainPlayer {
 public:
     explicit PlainPlayer(TestGame& game) : game_{game} {}
 
-    /// One tap, or a frame's wait when there is nothing to tap.
+    /// One decision on what the screen shows, carried out.
     void act();
     /// Plays until the innings on the table has made way for its summary. False when it is still there after that
     /// many frames.
@@ -30,14 +30,11 @@ public:
     bool reach_match_and_play_a_pair(int most_frames);
 
 private:
-    bool turn_a_card();
-    bool tap_a_way_on();
-
-    bool make_a_character(menu_profile_create& menu);
+    void carry_out(const Action& action);
 
     TestGame& game_;
-    bool chose_in_pregame_ = false;
-    std::size_t challenges_tried_ = 0;
+    /// He looks again only every few frames while the game is busy, which keeps the long abuse runs quick.
+    Player player_{{.idle_frames = 10}};
 };
 
 /// Everything a careless player and an unreliable device can do: taps anywhere, drags, keys, pauses, trips to the

@@ -9,7 +9,7 @@ namespace kiv::bench {
 namespace {
 
 // The benchmark only means something while its player can finish innings by tapping; CI never runs the benchmark.
-TEST(AutoPlayer, FinishesInningsByTapsAloneAgainstOneTeamAfterAnother)
+TEST(BenchInnings, EndByTapsAloneAgainstOneTeamAfterAnother)
 {
     HeadlessGame game{test_catalogue(), seasoned_save(), 1};
     for (int played = 0; played < 3; ++played) {
