@@ -1,5 +1,6 @@
 #include "player/career_player.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include <iostream>
@@ -143,8 +144,6 @@ void CareerPlayer::play_until(const std::function<bool()>& goal, long most_frame
             if (check_pending_)
                 check_book();
         }
-        // The player knows his own level, which the pregame does not show; it is taken from the save file.
-        player_.level = saved_number(2, 3);
         const std::vector<Action> actions = player_.next(look_);
         if (!player_.stuck.empty())
             throw std::runtime_error{fmt::format("{}; the screen: {}", player_.stuck, look_.brief())};
@@ -190,9 +189,15 @@ void CareerPlayer::read_summary()
                     .sixes = number(at("siXes hit") + 1),
                     .not_out = not_out,
                     .twenty_overs = player_.in_twenty_overs()};
-    for (const std::string& text : texts)
+    for (const std::string& text : texts) {
         if (text.starts_with("challenge ") || text == "seRies complete!")
             ++challenges[text];
+        // The pregame does not show the level, but the summary's band does, counting from 0.
+        std::string lower = text;
+        std::ranges::transform(lower, lower.begin(), ::tolower);
+        if (lower.starts_with("level ") && lower.size() > 6 && std::ranges::all_of(lower.substr(6), ::isdigit))
+            player_.level = std::stoi(lower.substr(6)) + 1;
+    }
     // A 20 Rura Reda innings counts in the career's figures too.
     book.runs += innings.runs;
     ++book.innings;
