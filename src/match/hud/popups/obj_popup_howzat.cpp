@@ -1,6 +1,5 @@
 #include "match/hud/popups/obj_popup_howzat.h"
 
-#include "career/bowlers/bowlers.h"
 #include "career/innings.h"
 #include "career/series/challenge_slots.h"
 #include "career/teams/teams.h"
@@ -70,12 +69,15 @@ void obj_popup_howzat::on_draw(Canvas& canvas)
                          [&] { paint_bowler(canvas); });
 }
 
+std::array<Sprite, 4> obj_popup_howzat::bowler_pieces(const Bowler& bowler, std::optional<Team> team)
+{
+    return {scr_team_get_pose_head(bowler), scr_team_get_pose_arm_bottom(bowler.skin), scr_team_get_pose_howzat(team),
+            scr_team_get_pose_arm_top(bowler.skin)};
+}
+
 void obj_popup_howzat::paint_bowler(Canvas& canvas)
 {
-    const Bowler bowler = current_bowler(world());
-    for (const Sprite& piece :
-         {scr_team_get_pose_head(bowler), scr_team_get_pose_arm_bottom(bowler.skin),
-          scr_team_get_pose_howzat(current_innings(world()).team), scr_team_get_pose_arm_top(bowler.skin)})
+    for (const Sprite& piece : bowler_pieces(current_bowler(world()), current_innings(world()).team))
         canvas.draw_sprite(piece, 0, 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career/bowlers/bowlers.h"
 #include "framework/util/cached_image.h"
 #include "match/flow/roles.h"
 #include "match/hud/popups/par_popup.h"
@@ -11,6 +12,9 @@ class obj_popup_howzat final : public par_popup, public HoldsTable, public Holds
 public:
     /// A challenge without a howzat is lost to any appeal, whatever `out` says.
     explicit obj_popup_howzat(bool out) : par_popup{{690, 1448, 0.85}}, out_{out} {}
+
+    /// The appealing bowler's pictures, back to front, in the colours of his side.
+    static std::array<Sprite, 4> bowler_pieces(const Bowler& bowler, std::optional<Team> team);
 
 private:
     void on_create() override;
