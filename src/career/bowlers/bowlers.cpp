@@ -16,8 +16,6 @@ constexpr std::array HEAD_NAMES{"brownHair", "sandyHair", "darkHair", "blondeHai
                                 "goatee",    "angry",     "fringe",   "coolHair",   "shout",   "beard"};
 constexpr Color SPIN_GREEN{39, 223, 156};
 
-} // namespace
-
 Bowler opposing_bowler(World& world, int entry)
 {
     Bowler bowler = bowler_of(current_innings(world).team.value_or(TEAM_AUSTRALIA), entry);
@@ -25,6 +23,8 @@ Bowler opposing_bowler(World& world, int entry)
         bowler.type = BowlerType::bowler_medium;
     return bowler;
 }
+
+} // namespace
 
 Bowler current_bowler(World& world)
 {

@@ -6,8 +6,6 @@
 namespace kiv {
 
 /// The opponent's bowler of this over. In a career's first two challenges every bowler bowls medium pace.
-/// The opponents' bowler at that entry of their order, 0 to BOWLING_ENTRIES - 1.
-Bowler opposing_bowler(World& world, int entry);
 Bowler current_bowler(World& world);
 /// The bowler of the next over; none after the last entry.
 std::optional<Bowler> next_bowler(World& world);

@@ -1,6 +1,5 @@
 #include "match/flow/ctr_game.h"
 
-#include "career/bowlers/bowler_table.h"
 #include "career/innings.h"
 #include "career/series/challenge_slots.h"
 #include "career/teams/teams.h"
@@ -10,7 +9,6 @@
 #include "match/flow/debug_keys.h"
 #include "match/flow/over_start.h"
 #include "match/hud/obj_goal_reminder.h"
-#include "match/hud/popups/obj_popup_howzat.h"
 #include "match/table/card_value.h"
 #include "match/table/table.h"
 
@@ -36,7 +34,7 @@ void scr_init_game_globals(World& world)
 }
 
 /// The pictures that an innings shows only now and then, readied as it starts so that their first showing costs no
-/// longer a frame than any other: the cards, the goal reminder, the appeal's bowlers and the fifty's pose.
+/// longer a frame than any other: the cards, the goal reminder and the fifty's pose. Each over readies its bowler.
 void prepare_pictures(World& world)
 {
     Canvas& canvas = world.canvas();
@@ -45,9 +43,6 @@ void prepare_pictures(World& world)
     for (const CardValue value : ALL_CARDS)
         canvas.prepare(card_face(value));
     obj_goal_reminder::prepare(canvas);
-    for (int entry = 0; entry < BOWLING_ENTRIES; ++entry)
-        for (const Sprite& piece : obj_popup_howzat::bowler_pieces(opposing_bowler(world, entry), team))
-            canvas.prepare(piece);
     canvas.prepare(scr_team_get_pose_50(save_store(world)));
 }
 

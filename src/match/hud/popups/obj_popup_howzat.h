@@ -1,6 +1,5 @@
 #pragma once
 
-#include "career/bowlers/bowlers.h"
 #include "framework/util/cached_image.h"
 #include "match/flow/roles.h"
 #include "match/hud/popups/par_popup.h"
@@ -13,8 +12,8 @@ public:
     /// A challenge without a howzat is lost to any appeal, whatever `out` says.
     explicit obj_popup_howzat(bool out) : par_popup{{690, 1448, 0.85}}, out_{out} {}
 
-    /// The appealing bowler's pictures, back to front, in the colours of his side.
-    static std::array<Sprite, 4> bowler_pieces(const Bowler& bowler, std::optional<Team> team);
+    /// Readies the current bowler's appeal, which may come with any ball of his over.
+    static void prepare(World& world);
 
 private:
     void on_create() override;
@@ -23,6 +22,8 @@ private:
     void give_verdict();
     void close();
     void paint_bowler(Canvas& canvas);
+    /// The appealing bowler's pictures, back to front, in the colours of his side.
+    static std::array<Sprite, 4> bowler_pieces(World& world);
 
     bool out_;
     Handle<obj_tweener> tHowzat;
