@@ -82,8 +82,8 @@ bool draw(SDL_Renderer& renderer, SDL_Texture& backdrop, SDL_Texture& card)
 int run(bool serving)
 {
     checked(SDL_Init(SDL_INIT_VIDEO) == 0 ? &serving : nullptr, "cannot start the video");
-    SDL_Window* window = checked(SDL_CreateWindow("Kiv Cricket bare window", SDL_WINDOWPOS_CENTERED,
-                                                  SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, SDL_WINDOW_OPENGL),
+    // At the screen's left edge, beside the game's window in the middle, so that neither covers the other.
+    SDL_Window* window = checked(SDL_CreateWindow("Kiv Cricket bare window", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL),
                                  "cannot open a window");
     SDL_Renderer* renderer =
         checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE), "cannot draw");

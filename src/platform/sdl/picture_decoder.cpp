@@ -9,6 +9,9 @@
 namespace kiv {
 namespace {
 
+/// Decoded pictures waiting to be claimed, beyond which the thread waits.
+constexpr std::size_t MOST_FINISHED = 2;
+
 /// Small pictures keep up to two texels to a pixel, and so stay sharp between pixels. Scenery cannot afford that.
 constexpr double SCENERY_AREA = 600'000;
 constexpr double MOST_SCENERY_TEXELS = 1.75;
@@ -25,12 +28,12 @@ int shrink_for(const Picture& picture, double baked_density, double shown_densit
     return shrink;
 }
 
-std::optional<DecodedPicture> decode_picture(const std::filesystem::path& file, const Picture& picture,
-                                             double shown_density)
+std::unique_ptr<DecodedPicture> decode_picture(const std::filesystem::path& file, const Picture& picture,
+                                               double shown_density)
 {
     SurfacePtr png = load_png(file);
     if (!png)
-        return std::nullopt;
+        return nullptr;
     const auto [width, height] = picture.size;
     const double baked_density = width > height ? png->w / width : png->h / height;
     const int shrink = shrink_for(picture, baked_density, shown_density);
@@ -38,7 +41,7 @@ std::optional<DecodedPicture> decode_picture(const std::filesystem::path& file, 
     png.reset();
     const SDL_Rect ink = bitmap.ink();
     const bool opaque = bitmap.opaque();
-    return DecodedPicture{std::move(bitmap), baked_density, shrink, ink, opaque};
+    return std::make_unique<DecodedPicture>(std::move(bitmap), baked_density, shrink, ink, opaque);
 }
 
 PictureDecoder::PictureDecoder()
@@ -73,9 +76,10 @@ std::optional<PictureDecoder::Result> PictureDecoder::claim(Key key)
     const auto found = std::ranges::find(finished_, key, &std::pair<Key, Result>::first);
     if (found == finished_.end())
         return std::nullopt;
-    Result result = std::move(found->second);
+    std::optional<Result> claimed{std::move(found->second)};
     finished_.erase(found);
-    return result;
+    changed_.notify_all();
+    return claimed;
 }
 
 std::optional<PictureDecoder::Key> PictureDecoder::first_finished()
@@ -87,7 +91,8 @@ std::optional<PictureDecoder::Key> PictureDecoder::first_finished()
 void PictureDecoder::work(std::stop_token stop)
 {
     std::unique_lock lock{mutex_};
-    while (changed_.wait(lock, stop, [&] { return !queued_.empty(); }) && !stop.stop_requested()) {
+    const auto has_work = [&] { return !queued_.empty() && finished_.size() < MOST_FINISHED; };
+    while (changed_.wait(lock, stop, has_work) && !stop.stop_requested()) {
         const Job job = std::move(queued_.front());
         queued_.pop_front();
         under_way_ = job.key;

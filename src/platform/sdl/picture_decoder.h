@@ -29,8 +29,8 @@ struct DecodedPicture {
 int shrink_for(const Picture& picture, double baked_density, double shown_density);
 
 /// Null when the file cannot be read.
-std::optional<DecodedPicture> decode_picture(const std::filesystem::path& file, const Picture& picture,
-                                             double shown_density);
+std::unique_ptr<DecodedPicture> decode_picture(const std::filesystem::path& file, const Picture& picture,
+                                               double shown_density);
 
 /// Decodes pictures on a thread of its own, ahead of their first showing, so that a frame does not wait for a file
 /// that the game knew it would need.
@@ -38,7 +38,7 @@ class PictureDecoder {
 public:
     using Key = std::pair<const Picture*, int>;
     /// A decoding that has been handed over: null when the file could not be read.
-    using Result = std::optional<DecodedPicture>;
+    using Result = std::unique_ptr<DecodedPicture>;
 
     PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
@@ -65,6 +65,7 @@ private:
     std::condition_variable_any changed_;
     std::deque<Job> queued_;
     std::optional<Key> under_way_;
+    /// Few, since each waits in main memory for its frame to go to video memory.
     std::deque<std::pair<Key, Result>> finished_;
     /// Last, so that it stops before the rest goes.
     std::jthread worker_;
