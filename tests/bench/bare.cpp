@@ -1,6 +1,8 @@
 // The yardstick for scripts/bench: a bare window at the size of a phone's half, drawn by the same renderer as the
-// game's, showing a backdrop and a table of 18 cards. Without arguments it draws until it is closed; with "frames N"
-// it draws N frames as fast as it can and prints their figures as "name value" lines.
+// game's, showing a backdrop and a table of 18 cards. Without arguments it draws until it is closed. With "serve" it
+// waits for a count on each line of its input, draws that many frames as fast as it can and answers with a line of
+// their times in milliseconds, so that kiv-bench can time it in turns with the game; at the end of its input it
+// prints its renderer and peak memory as "name value" lines.
 
 #include "bench/measure.h"
 
@@ -9,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <iostream>
 #include <stdexcept>
 
 namespace kiv::bench {
@@ -75,30 +78,35 @@ bool draw(SDL_Renderer& renderer, SDL_Texture& backdrop, SDL_Texture& card)
     return true;
 }
 
-int run(int frames)
+/// Draws until the window is closed, or, when `serving`, in the blocks that the input asks for.
+int run(bool serving)
 {
-    checked(SDL_Init(SDL_INIT_VIDEO) == 0 ? &frames : nullptr, "cannot start the video");
-    SDL_Window* window = checked(SDL_CreateWindow("Kiv Cricket bare window", SDL_WINDOWPOS_CENTERED,
-                                                  SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, SDL_WINDOW_OPENGL),
+    checked(SDL_Init(SDL_INIT_VIDEO) == 0 ? &serving : nullptr, "cannot start the video");
+    // At the screen's left edge, beside the game's window in the middle, so that neither covers the other.
+    SDL_Window* window = checked(SDL_CreateWindow("Kiv Cricket bare window", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL),
                                  "cannot open a window");
     SDL_Renderer* renderer =
         checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE), "cannot draw");
     SDL_Texture* backdrop = load(*renderer, "bg_menu");
     SDL_Texture* card = load(*renderer, "spr_card_back_aus");
-    std::vector<double> times;
-    for (int frame = 0; frames == 0 || frame < frames; ++frame) {
-        const Clock::time_point start = Clock::now();
-        if (!draw(*renderer, *backdrop, *card))
-            break;
-        times.push_back(milliseconds_since(start));
+    if (!serving) {
+        while (draw(*renderer, *backdrop, *card)) {
+        }
     }
-    if (frames > 0) {
+    for (int frames = 0; serving && std::cin >> frames;) {
+        std::string times;
+        for (int frame = 0; frame < frames; ++frame) {
+            const Clock::time_point start = Clock::now();
+            if (!draw(*renderer, *backdrop, *card))
+                throw std::runtime_error{"the window was closed"};
+            times += fmt::format("{}{:.4f}", frame ? " " : "", milliseconds_since(start));
+        }
+        std::cout << times << std::endl;
+    }
+    if (serving) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
-        fmt::print("renderer {}\nbare_frames {}\nbare_frame_median_ms {:.3f}\nbare_frame_p999_ms {:.3f}\n"
-                   "bare_frame_worst_ms {:.3f}\nbare_peak_mb {:.1f}\n",
-                   info.name, times.size(), percentile(times, 0.5), percentile(times, 0.999), percentile(times, 1),
-                   memory_mb("VmHWM"));
+        fmt::print("renderer {}\nbare_peak_mb {:.1f}\n", info.name, memory_mb("VmHWM"));
     }
     SDL_DestroyTexture(card);
     SDL_DestroyTexture(backdrop);
@@ -113,13 +121,13 @@ int run(int frames)
 
 int main(int argc, char* argv[])
 {
-    const bool counted = argc == 3 && std::strcmp(argv[1], "frames") == 0;
-    if (argc != 1 && !counted) {
-        std::fputs("usage: kiv-bench-bare [frames N]\n", stderr);
+    const bool serving = argc == 2 && std::strcmp(argv[1], "serve") == 0;
+    if (argc != 1 && !serving) {
+        std::fputs("usage: kiv-bench-bare [serve]\n", stderr);
         return 2;
     }
     try {
-        return kiv::bench::run(counted ? std::max(1, std::atoi(argv[2])) : 0);
+        return kiv::bench::run(serving);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "kiv-bench-bare: %s\n", failure.what());
         return 1;

@@ -1,6 +1,7 @@
 // Measures the shipped game for scripts/bench, which sets it beside a bare window and prints the ratios. Each command
 // prints its figures as "name value" lines.
 
+#include "bench/bare_window.h"
 #include "bench/hosts.h"
 #include "bench/innings.h"
 #include "bench/measure.h"
@@ -26,7 +27,8 @@ namespace {
 constexpr const char* USAGE = R"(usage: kiv-bench COMMAND [ARGUMENTS]
 
   launch RUNS PROGRAM [ARGUMENTS]  milliseconds from starting PROGRAM to its first frame on screen
-  frames INNINGS STORAGE           how long a match frame takes in the real window
+  frames INNINGS STORAGE BARE      how long a match frame takes in the real window, and in turns with it a
+                                   frame of the bare window's program BARE
   tour STORAGE                     the most memory used over every screen, in the real window
   soak INNINGS                     the memory in use after 10 innings and after INNINGS, without a window
   headless INNINGS                 frames a second without a window, on one core
@@ -80,14 +82,24 @@ int launch(std::span<char*> arguments)
 
 int frames(std::span<char*> arguments)
 {
+    // A block of the bare window's frames after every block of the game's, so that a change in the machine's load
+    // falls on both alike; the blocks are short beside the seconds over which the load changes.
+    constexpr std::size_t GAME_BLOCK = 200;
+    constexpr int BARE_BLOCK = 40;
     const int innings = std::stoi(arguments[0]);
     const Catalogue catalogue{asset_folder()};
     WindowedGame game{catalogue, arguments[1], seasoned_save(), 1};
+    BareWindow bare{arguments[2]};
+    bare.frames(BARE_BLOCK);
     std::vector<double> match;
     int stuck = 0;
     for (int played = 0; played < innings; ++played) {
         const std::size_t before = match.size();
-        stuck += !play_innings(game, played, [&] { match.push_back(game.frame()); });
+        stuck += !play_innings(game, played, [&] {
+            match.push_back(game.frame());
+            if (match.size() % GAME_BLOCK == 0)
+                bare.frames(BARE_BLOCK);
+        });
         tell(game.world(), played, static_cast<int>(match.size() - before));
         // The pictures, letters and surfaces in video memory should not grow with the innings either.
         if (played == 1 || played + 1 == innings)
@@ -98,6 +110,10 @@ int frames(std::span<char*> arguments)
     fmt::print("match_frames {}\nmatch_frame_median_ms {:.3f}\nmatch_frame_p999_ms {:.3f}\nmatch_frame_worst_ms "
                "{:.3f}\nmatch_stuck_innings {}\n",
                match.size(), percentile(match, 0.5), percentile(match, 0.999), percentile(match, 1), stuck);
+    const std::vector<double>& yardstick = bare.times();
+    fmt::print("bare_frames {}\nbare_frame_median_ms {:.3f}\nbare_frame_p999_ms {:.3f}\nbare_frame_worst_ms {:.3f}\n{}",
+               yardstick.size(), percentile(yardstick, 0.5), percentile(yardstick, 0.999), percentile(yardstick, 1),
+               bare.finish());
     return 0;
 }
 
@@ -184,7 +200,7 @@ int main(int argc, char* argv[])
     const std::span<char*> arguments{argv + std::min(argc, 1), argv + argc};
     const std::pair<const char*, int (*)(std::span<char*>)> commands[] = {
         {"launch", launch}, {"frames", frames}, {"tour", tour}, {"soak", soak}, {"headless", headless}};
-    const std::size_t wanted[] = {2, 2, 1, 1, 1};
+    const std::size_t wanted[] = {2, 3, 1, 1, 1};
     for (std::size_t i = 0; i < std::size(commands); ++i) {
         if (arguments.empty() || arguments[0] != std::string_view{commands[i].first})
             continue;
