@@ -5,8 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 namespace kiv {
 namespace {
 
@@ -67,45 +65,6 @@ TEST(SdlRenderer, PicturesDrawnPixelForPixelAndScaledInOneFrameEachLookAsTheyDoA
             differing += std::memcmp(at(together), at(alone), static_cast<std::size_t>(bytes)) != 0;
         }
         EXPECT_EQ(differing, 0) << pictures[i].picture.name() << " at scale " << pictures[i].scale;
-    }
-}
-
-// A picture decoded ahead of its first showing must look just as it would have had it waited to be shown: also when
-// it first shows larger than the screen's density, which wants more of the file's detail than was decoded ahead.
-TEST(SdlRenderer, PicturesDecodedAheadLookAsTheyWouldHadTheyWaited)
-{
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the system's graphics driver leaves memory allocated when it is closed";
-#endif
-    constexpr double SCREEN_DENSITY = 0.5;
-    // Scenery, which keeps less detail than the rest, so that a little growth changes what it keeps.
-    const Placed pitch_as_shown[] = {{"bg_pitch_1", {0, 0}, 1}, {"bg_pitch_1", {-200, 0}, 1.4}};
-    for (const Placed& shown : pitch_as_shown) {
-        RecordingJournal journal;
-        SurfacePtr waited, ahead;
-        {
-            Offscreen offscreen{test_catalogue(), journal};
-            offscreen.renderer().fix_density(SCREEN_DENSITY);
-            waited = photograph(offscreen.renderer(), std::span{&shown, 1}, "waited");
-        }
-        {
-            Offscreen offscreen{test_catalogue(), journal};
-            SdlRenderer& renderer = offscreen.renderer();
-            renderer.fix_density(SCREEN_DENSITY);
-            renderer.begin_frame({700, 900});
-            renderer.prepare(*test_catalogue().find(shown.picture), 0);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
-            while (renderer.pictures().bytes() == 0 && std::chrono::steady_clock::now() < deadline) {
-                std::this_thread::sleep_for(std::chrono::milliseconds{5});
-                renderer.begin_frame({700, 900});
-            }
-            ASSERT_GT(renderer.pictures().bytes(), 0u) << "the picture was never decoded ahead";
-            ahead = photograph(renderer, std::span{&shown, 1}, "ahead");
-        }
-        ASSERT_TRUE(waited && ahead);
-        ASSERT_EQ(waited->h * waited->pitch, ahead->h * ahead->pitch);
-        EXPECT_EQ(std::memcmp(waited->pixels, ahead->pixels, static_cast<std::size_t>(waited->h * waited->pitch)), 0)
-            << "shown at scale " << shown.scale;
     }
 }
 

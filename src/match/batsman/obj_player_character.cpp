@@ -21,10 +21,6 @@ void obj_player_character::on_create()
     depth = BATSMAN_DEPTH;
     image_scale().set(charScale);
     idle_image_ = scr_player_anim_append_team_skin("idle_tap");
-    // Each shot shows limbs of its own, some of them for the first time.
-    for (const int runs : {1, 2, 4, 6})
-        for (const Shot& shot : shots_for(runs))
-            world().canvas().prepare(scr_player_anim_append_team_skin(shot.name));
     ball_ = world().create<obj_anim_ball>(-100, -100);
     scr_player_anim_reset();
 }

@@ -8,8 +8,6 @@
 #include "match/flow/ctr_game_gui.h"
 #include "match/flow/debug_keys.h"
 #include "match/flow/over_start.h"
-#include "match/hud/obj_goal_reminder.h"
-#include "match/table/card_value.h"
 #include "match/table/table.h"
 
 namespace kiv {
@@ -33,19 +31,6 @@ void scr_init_game_globals(World& world)
         state.averageToBeat = challenge.target;
 }
 
-/// The pictures that an innings shows only now and then, readied as it starts so that their first showing costs no
-/// longer a frame than any other: the cards, the goal reminder and the fifty's pose. Each over readies its bowler.
-void prepare_pictures(World& world)
-{
-    Canvas& canvas = world.canvas();
-    const std::optional<Team> team = current_innings(world).team;
-    canvas.prepare(scr_team_get_card_back(team));
-    for (const CardValue value : ALL_CARDS)
-        canvas.prepare(card_face(value));
-    obj_goal_reminder::prepare(canvas);
-    canvas.prepare(scr_team_get_pose_50(save_store(world)));
-}
-
 } // namespace
 
 void par_match_controller::start_innings()
@@ -55,7 +40,6 @@ void par_match_controller::start_innings()
     if (!world().exists<ctr_mat_event_queue>())
         create<ctr_mat_event_queue>(world());
     choose_ground();
-    prepare_pictures(world());
     scr_init_game_globals(world());
     mat_event_destroy_all(world());
     create<ctr_game_gui>(world());
@@ -69,9 +53,6 @@ void par_match_controller::choose_ground()
     sky = world().random().pick(SKIES);
     pitch = std::count(GREEN_PITCHES.begin(), GREEN_PITCHES.end(), team) > 0 ? Sprite{"bg_pitch_2"} : "bg_pitch_1";
     stadium = teamBackground(team);
-    // The ground is drawn at once, and some of it is decoded beside the frame's other work.
-    for (const Sprite& part : {sky, pitch, stadium})
-        world().canvas().prepare(part);
 }
 
 void par_match_controller::on_step()

@@ -14,7 +14,6 @@
 #include "match/flow/table_events.h"
 #include "match/hud/hud.h"
 #include "match/hud/obj_goal_reminder.h"
-#include "match/hud/popups/obj_popup_howzat.h"
 #include "match/hud/popups/obj_popup_tap_shuffle.h"
 #include "match/hud/tutorial/tutorial.h"
 #include "match/meters/meter_events.h"
@@ -47,7 +46,6 @@ void eve_over_new::run()
     state.hitsThisOver.clear();
     if (!first_over)
         ++state.bowlerNumber;
-    obj_popup_howzat::prepare(world());
     world().state<Decks>().deck_over = scr_deck_create_over(world());
     queue_steps(first_over);
     ++state.over;

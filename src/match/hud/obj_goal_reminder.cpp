@@ -14,8 +14,6 @@ namespace {
 constexpr Depth REMINDER_DEPTH = -7000;
 constexpr Size CARD{1536, 650};
 constexpr double CENTRE = CARD.width / 2;
-constexpr Sprite PAPER = "spr_mission_reminder_bg";
-constexpr Sprite BANNER = "spr_mission_reminder_header";
 constexpr Seconds SLIDE = 0.33s;
 
 struct Line {
@@ -111,18 +109,13 @@ void obj_goal_reminder::on_draw(Canvas& canvas)
     card_.draw_centred(canvas, CARD, Transform::shift(x, y), 1, [&] { paint(canvas); });
 }
 
-void obj_goal_reminder::prepare(Canvas& canvas)
-{
-    canvas.prepare(PAPER);
-    canvas.prepare(BANNER);
-}
-
 void obj_goal_reminder::paint(Canvas& canvas)
 {
+    constexpr Sprite PAPER = "spr_mission_reminder_bg";
     canvas.draw_sprite(PAPER, CENTRE, CARD.height - canvas.sprite_size(PAPER).height / 2);
     const Challenge challenge = current_challenge(world());
     if (const std::optional<ChallengeLook> look = reminder_look(challenge.type)) {
-        canvas.draw_sprite(BANNER, CENTRE, 91, {.color = look->banner});
+        canvas.draw_sprite("spr_mission_reminder_header", CENTRE, 91, {.color = look->banner});
         canvas.draw_sprite(look->icon, 514, 91);
         for (const Line& line : goal_lines(*challenge.type, challenge, save_store(world())))
             draw_line(canvas, line, look->text);

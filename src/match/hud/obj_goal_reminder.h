@@ -8,11 +8,6 @@ namespace kiv {
 
 /// The card that drops over the dimmed match to state the challenge, until it is tapped away.
 class obj_goal_reminder final : public Instance, public HoldsTable {
-public:
-    /// Readies its paper and banner, which are large, for the innings' start.
-    static void prepare(Canvas& canvas);
-
-private:
     void on_create() override;
     void on_draw(Canvas& canvas) override;
     void close();

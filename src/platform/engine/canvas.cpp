@@ -36,20 +36,6 @@ const Picture* Canvas::picture(const Sprite& sprite) const
     return found;
 }
 
-void Canvas::prepare(const Sprite& sprite)
-{
-    const Picture* found = picture(sprite);
-    if (!found)
-        return;
-    if (found->rig) {
-        for (const Picture* piece : found->costume)
-            renderer_.prepare(*piece, 0);
-        return;
-    }
-    for (int frame = 0; frame < found->frames; ++frame)
-        renderer_.prepare(*found, frame);
-}
-
 Size Canvas::sprite_size(const Sprite& sprite) const
 {
     const Picture* found = picture(sprite);

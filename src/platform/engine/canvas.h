@@ -47,9 +47,6 @@ public:
     /// Puts the top left corner of `part`, counted from the picture's own top left corner, at (x, y).
     void draw_sprite_part(const Sprite& sprite, Box part, double x, double y, const SpriteStyle& style = {});
     void draw_sprite_stretched(const Sprite& sprite, const Box& over, double alpha = 1);
-    /// Readies each frame of the picture, or each piece of a figure, for a first showing that would otherwise cost
-    /// the frame it falls in the time to decode it.
-    void prepare(const Sprite& sprite);
 
     void fill_rect(const Box& box, Color color, double alpha = 1) { fill_round_rect(box, 0, color, alpha); }
     void fill_round_rect(const Box& box, double radius, Color color, double alpha = 1);

@@ -47,8 +47,6 @@ public:
     virtual void end_surface() = 0;
     virtual void draw_surface(const Surface& surface, const Brush& brush) = 0;
 
-    /// The picture will be shown soon: a back end that decodes pictures may start on it now, out of the frame's way.
-    virtual void prepare(const Picture& picture, int frame) = 0;
     /// Frees the video memory of pictures that are not in use.
     virtual void release_textures() = 0;
     /// Writes `area` of the frame drawn so far to a PNG file, a pixel to a unit. False when that failed.

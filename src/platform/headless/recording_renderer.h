@@ -42,7 +42,6 @@ public:
     void begin_surface(Surface& surface) override;
     void end_surface() override { open_surfaces_.pop_back(); }
     void draw_surface(const Surface& surface, const Brush& brush) override;
-    void prepare(const Picture&, int) override {}
     void release_textures() override {}
     bool save_png(const std::filesystem::path& file, const Box& area) override;
 

@@ -9,6 +9,9 @@ constexpr double BUDGET_AT_DENSITY_1 = 128 * MEGABYTE;
 constexpr double LEAST_BUDGET = 40 * MEGABYTE;
 constexpr std::int64_t IDLE_FRAMES = 10 * 60 * 60;
 
+/// Small pictures keep up to two texels to a pixel, and so stay sharp between pixels. Scenery cannot afford that.
+constexpr double SCENERY_AREA = 600'000;
+constexpr double MOST_SCENERY_TEXELS = 1.75;
 /// A shrunk picture that is shown this much larger than it was loaded is loaded again.
 constexpr double MOST_ENLARGEMENT = 1.5;
 
@@ -18,35 +21,16 @@ void PictureCache::begin_frame(double screen_density)
 {
     screen_density_ = screen_density;
     ++frame_;
-    // One picture decoded ahead goes to video memory a frame, which costs about as much as drawing it.
-    if (const std::optional<PictureDecoder::Key> key = decoder_.first_finished()) {
-        const std::optional<PictureDecoder::Result> decoded = decoder_.claim(*key);
-        if (decoded && !entries_.contains(*key)) {
-            entries_[*key] = {upload(*key->first, *decoded), frame_, true};
-            keep_within_budget();
-        }
-    }
-}
-
-void PictureCache::prepare(const Picture& picture, int frame)
-{
-    if (!entries_.contains({&picture, frame}))
-        decoder_.request({&picture, frame}, catalogue_.picture_file(picture, frame), screen_density_);
 }
 
 PictureCache::Loaded* PictureCache::find(const Picture& picture, int frame, double shown_density)
 {
     const auto [found, is_new] = entries_.try_emplace({&picture, frame});
-    auto& [loaded, last_shown, ahead] = found->second;
+    auto& [loaded, last_shown] = found->second;
     last_shown = frame_;
-    // What first shows small is usually growing to its full size.
-    const double density = std::max(shown_density, screen_density_);
-    // Decoded ahead, it looks just as it would have had it waited to be shown, or it is decoded again.
-    const bool unsuited =
-        std::exchange(ahead, false) && loaded && shrink_for(picture, loaded->baked_density, density) != loaded->shrink;
-    if (is_new || unsuited ||
-        (loaded && loaded->shrink > 1 && shown_density > loaded->mips.finest().density * MOST_ENLARGEMENT)) {
-        loaded = load(picture, frame, density);
+    if (is_new || (loaded && loaded->shrunk && shown_density > loaded->mips.finest().density * MOST_ENLARGEMENT)) {
+        // What first shows small is usually growing to its full size.
+        loaded = load(picture, frame, std::max(shown_density, screen_density_));
         keep_within_budget();
     }
     return loaded ? &*loaded : nullptr;
@@ -54,31 +38,26 @@ PictureCache::Loaded* PictureCache::find(const Picture& picture, int frame, doub
 
 std::optional<PictureCache::Loaded> PictureCache::load(const Picture& picture, int frame, double density)
 {
-    if (std::optional<PictureDecoder::Result> ahead = decoder_.claim({&picture, frame})) {
-        if (!*ahead || shrink_for(picture, (*ahead)->baked_density, density) == (*ahead)->shrink)
-            return upload(picture, *ahead);
-    }
-    return upload(picture, decode_picture(catalogue_.picture_file(picture, frame), picture, density));
-}
-
-std::optional<PictureCache::Loaded> PictureCache::upload(const Picture& picture, const PictureDecoder::Result& decoded)
-{
-    if (!decoded) {
+    SurfacePtr png = load_png(catalogue_.picture_file(picture, frame));
+    if (!png) {
         journal_.record(Journal::Kind::missing, picture.sprite.name());
         return std::nullopt;
     }
-    const Bitmap& bitmap = decoded->bitmap;
-    const double kept = decoded->density();
-    const SDL_Rect& ink = decoded->ink;
+    const auto [width, height] = picture.size;
+    const double baked_density = width > height ? png->w / width : png->h / height;
+    const double most_texels = width * height >= SCENERY_AREA ? MOST_SCENERY_TEXELS : MipChain::MOST_TEXELS;
+    int shrink = 1;
+    while (baked_density / shrink > density * most_texels)
+        shrink *= 2;
+    const Bitmap bitmap = to_bitmap(*png, shrink);
+    png.reset();
+
+    const double kept = baked_density / shrink;
+    const SDL_Rect ink = bitmap.ink();
     // The margin leaves room for the filter to fade out.
     const Box inked = Box::at({ink.x / kept, ink.y / kept}, {ink.w / kept, ink.h / kept}).inset(-2 / kept);
     const bool hard_edged = ink.x == 0 || ink.y == 0 || ink.x + ink.w == bitmap.width || ink.y + ink.h == bitmap.height;
-    return Loaded{MipChain{{Texture::from(device_, bitmap), kept}},
-                  inked,
-                  decoded->opaque,
-                  hard_edged,
-                  decoded->baked_density,
-                  decoded->shrink};
+    return Loaded{MipChain{{Texture::from(device_, bitmap), kept}}, inked, bitmap.opaque(), hard_edged, shrink > 1};
 }
 
 void PictureCache::keep_within_budget()

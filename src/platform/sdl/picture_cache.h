@@ -2,15 +2,14 @@
 
 #include "platform/engine/catalogue.h"
 #include "platform/engine/journal.h"
-#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/texture.h"
 
 #include <optional>
 
 namespace kiv {
 
-/// The pictures in video memory. Each is loaded when first shown, or ahead of that when the game asks, at no more
-/// than the detail that the screen can show, and those unused for longest make way when there are too many.
+/// The pictures in video memory. Each is loaded when first shown, at no more than the detail that the screen can
+/// show, and those unused for longest make way when there are too many.
 class PictureCache {
 public:
     struct Loaded {
@@ -19,9 +18,8 @@ public:
         Box ink;
         bool opaque;
         bool hard_edged;
-        /// The file's pixels to a room unit, and how many of them each way went into one texel.
-        double baked_density;
-        int shrink;
+        /// The file holds more detail than this.
+        bool shrunk;
     };
 
     PictureCache(SDL_Renderer& device, const Catalogue& catalogue, Journal& journal)
@@ -31,8 +29,6 @@ public:
 
     /// `screen_density` is the screen's pixels to a room unit.
     void begin_frame(double screen_density);
-    /// Has the picture decoded on another thread, to be ready when it is first shown at the screen's density.
-    void prepare(const Picture& picture, int frame);
     /// Null when its file cannot be read, which is reported once.
     Loaded* find(const Picture& picture, int frame, double shown_density);
     /// Frees what has not been shown for some minutes.
@@ -45,21 +41,17 @@ private:
     struct Entry {
         std::optional<Loaded> loaded;
         std::int64_t last_shown = 0;
-        /// Decoded ahead, for the screen's density, and not shown yet.
-        bool ahead = false;
     };
 
     std::optional<Loaded> load(const Picture& picture, int frame, double density);
-    std::optional<Loaded> upload(const Picture& picture, const PictureDecoder::Result& decoded);
     void keep_within_budget();
 
     SDL_Renderer& device_;
     const Catalogue& catalogue_;
     Journal& journal_;
-    std::map<PictureDecoder::Key, Entry> entries_;
+    std::map<std::pair<const Picture*, int>, Entry> entries_;
     double screen_density_ = 1;
     std::int64_t frame_ = 0;
-    PictureDecoder decoder_;
 };
 
 } // namespace kiv

@@ -36,7 +36,6 @@ public:
     void begin_surface(Surface& surface) override;
     void end_surface() override;
     void draw_surface(const Surface& surface, const Brush& brush) override;
-    void prepare(const Picture& picture, int frame) override { pictures_.prepare(picture, frame); }
     void release_textures() override { pictures_.release_idle(); }
     bool save_png(const std::filesystem::path& file, const Box& area) override;
 

@@ -70,22 +70,12 @@ void obj_popup_howzat::on_draw(Canvas& canvas)
                          [&] { paint_bowler(canvas); });
 }
 
-std::array<Sprite, 4> obj_popup_howzat::bowler_pieces(World& world)
-{
-    const Bowler bowler = current_bowler(world);
-    return {scr_team_get_pose_head(bowler), scr_team_get_pose_arm_bottom(bowler.skin),
-            scr_team_get_pose_howzat(current_innings(world).team), scr_team_get_pose_arm_top(bowler.skin)};
-}
-
-void obj_popup_howzat::prepare(World& world)
-{
-    for (const Sprite& piece : bowler_pieces(world))
-        world.canvas().prepare(piece);
-}
-
 void obj_popup_howzat::paint_bowler(Canvas& canvas)
 {
-    for (const Sprite& piece : bowler_pieces(world()))
+    const Bowler bowler = current_bowler(world());
+    for (const Sprite& piece :
+         {scr_team_get_pose_head(bowler), scr_team_get_pose_arm_bottom(bowler.skin),
+          scr_team_get_pose_howzat(current_innings(world()).team), scr_team_get_pose_arm_top(bowler.skin)})
         canvas.draw_sprite(piece, 0, 0);
 }
 

@@ -12,9 +12,6 @@ public:
     /// A challenge without a howzat is lost to any appeal, whatever `out` says.
     explicit obj_popup_howzat(bool out) : par_popup{{690, 1448, 0.85}}, out_{out} {}
 
-    /// Readies the current bowler's appeal, which may come with any ball of his over.
-    static void prepare(World& world);
-
 private:
     void on_create() override;
     void on_draw(Canvas& canvas) override;
@@ -22,8 +19,6 @@ private:
     void give_verdict();
     void close();
     void paint_bowler(Canvas& canvas);
-    /// The appealing bowler's pictures, back to front, in the colours of his side.
-    static std::array<Sprite, 4> bowler_pieces(World& world);
 
     bool out_;
     Handle<obj_tweener> tHowzat;
