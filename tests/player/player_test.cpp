@@ -85,7 +85,7 @@ void PrintTo(const Setting& setting, std::ostream* out)
 
 class PlayerOn : public testing::TestWithParam<Setting> {};
 
-TEST_P(PlayerOn, PlaysTheTutorialAndTheFirstSeries)
+TEST_P(PlayerOn, PlaysTheTutorialAndTheFirstTwoSeries)
 {
     CareerPlayer player{test_catalogue(), GetParam().options};
     with_notes(player).play_to_series(3, 400'000);
