@@ -132,7 +132,8 @@ int tour(std::span<char*> arguments)
         game.world().room_goto(room);
         run_frames(game, FRAMES_A_SCREEN);
         if (std::getenv("KIV_BENCH_TELL"))
-            fmt::print(stderr, "sent to {}, left in {}\n", room_name(room), room_name(game.world().room()));
+            fmt::print(stderr, "sent to {}, left in {}; {:.1f} MB in use, {:.1f} at the most\n", room_name(room),
+                       room_name(game.world().room()), memory_mb("VmRSS"), memory_mb("VmHWM"));
         if (room == rm_pregame) {
             open_store(game.world(), [](World&) {});
             run_frames(game, FRAMES_A_SCREEN);
