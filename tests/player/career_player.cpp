@@ -1,5 +1,9 @@
 #include "player/career_player.h"
 
+#include "career/series/challenge_type.h"
+#include "driver/saved_value.h"
+#include "framework/save/save_file.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -12,7 +16,7 @@ MemoryStorage with_save(const std::optional<std::string>& save)
 {
     MemoryStorage storage;
     if (save)
-        storage.files["data2.ini"] = *save;
+        storage.files[std::string{SAVE_FILE}] = *save;
     return storage;
 }
 
@@ -89,17 +93,8 @@ void CareerPlayer::carry_out(const Action& action)
 
 std::string CareerPlayer::saved(int section, int key) const
 {
-    const auto file = storage_.files.find("data2.ini");
-    const std::string text = file == storage_.files.end() ? "" : file->second;
-    const std::size_t heading = text.find(fmt::format("[{}]\n", section));
-    if (heading == std::string::npos)
-        return {};
-    const std::string wanted = fmt::format("\n{}=", key);
-    const std::size_t line = text.find(wanted, heading);
-    if (line == std::string::npos || line > text.find("\n[", heading + 1))
-        return {};
-    const std::size_t value = line + wanted.size();
-    return text.substr(value, text.find('\n', value) - value);
+    const auto file = storage_.files.find(SAVE_FILE);
+    return file == storage_.files.end() ? "" : saved_value(file->second, section, std::to_string(key));
 }
 
 int CareerPlayer::saved_number(int section, int key) const
@@ -221,17 +216,17 @@ void CareerPlayer::check_book()
 {
     check_pending_ = false;
     const auto agree = [&](std::string_view what, int mine, int key) {
-        const int stored = saved_number(2, key);
+        const int stored = saved_number(SECTION_PROFILE, key);
         if (mine != stored)
             faults.push_back(fmt::format("after innings {}: the score book has {} {}, the save file {}", book.innings,
                                          mine, what, stored));
     };
-    agree("runs", book.runs, 6);
-    agree("innings", book.innings, 5);
-    agree("not-outs", book.not_outs, 27);
-    agree("fours", book.fours, 12);
-    agree("sixes", book.sixes, 13);
-    agree("as best score", book.best, 7);
+    agree("runs", book.runs, PROFILE_RUNS);
+    agree("innings", book.innings, PROFILE_MATCHES);
+    agree("not-outs", book.not_outs, PROFILE_NOT_OUTS);
+    agree("fours", book.fours, PROFILE_FOURS);
+    agree("sixes", book.sixes, PROFILE_SIXES);
+    agree("as best score", book.best, PROFILE_HIGH_SCORE);
     // The challenges won in the series, as the summaries told them, against the slots in the save file.
     if (history.back().twenty_overs)
         return;
@@ -245,8 +240,8 @@ void CareerPlayer::check_book()
                                      book.innings, series()));
     next_series_ = 0;
     int won = 0;
-    for (int slot = 0; slot < 6; ++slot)
-        won += saved_number(3, slot) == 1;
+    for (int slot = 0; slot < SERIES_SLOTS; ++slot)
+        won += saved_number(SECTION_SERIES, SERIES_STATUS + slot) == CHALLENGE_WON;
     if (won != wins_in_series_)
         faults.push_back(fmt::format("after innings {}: the summaries told of {} challenges won in series {}, the "
                                      "save file holds {}",

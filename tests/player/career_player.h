@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "framework/save/save_keys.h"
 #include "platform/headless/memory_storage.h"
 #include "player/player.h"
 
@@ -28,7 +29,7 @@ public:
     void visit_hall_of_fame(long most_frames);
     /// Plays until that series is reached.
     void play_to_series(int series, long most_frames);
-    int series() const { return saved_number(3, 36); }
+    int series() const { return saved_number(SECTION_SERIES, SERIES_NUMBER); }
 
     /// Plays until the goal holds, or throws with what the screen showed when play got stuck.
     void play_until(const std::function<bool()>& goal, long most_frames);
@@ -51,7 +52,7 @@ public:
 
     /// The player's own score book, kept from what the screens showed.
     struct Book {
-        int runs = 0, innings = 0, not_outs = 0, fours = 0, sixes = 0, best = 0, matches = 0;
+        int runs = 0, innings = 0, not_outs = 0, fours = 0, sixes = 0, best = 0;
     } book;
 
     /// Each innings as the game summary showed it.

@@ -57,7 +57,8 @@ TEST(Player, TakesAnEmptySaveThroughAWholeCareerToANewCharacter)
     player.visit_hall_of_fame(20'000);
     EXPECT_THAT(player.seen()["texts"].dump(), HasSubstr("neXt plaYeR"));
     EXPECT_THAT(player.faults, IsEmpty());
-    EXPECT_EQ(player.saved(4, 0), R"("Auto Player")") << "the hall of fame has no place for the retired character";
+    EXPECT_EQ(player.saved(SECTION_HOF_1, PROFILE_NAME), R"("Auto Player")")
+        << "the hall of fame has no place for the retired character";
     EXPECT_EQ(player.met()["tutorial"] > 0, true);
     for (const int kind : {14, 15, 16, 17, 18, 19, 20, 21, 22})
         EXPECT_GT(

@@ -1,5 +1,7 @@
 #include "support/test_game.h"
 
+#include "driver/saved_value.h"
+
 #include "framework/screen/anchors.h"
 #include "framework/util/strings.h"
 
@@ -189,13 +191,7 @@ int TestGame::times_played(Sound sound) const
 std::string TestGame::saved(Section section, const SaveKey& key)
 {
     const auto file = storage.files.find(SAVE_FILE);
-    const std::string text = file == storage.files.end() ? "" : file->second;
-    const std::size_t heading = text.find(fmt::format("[{}]\n", static_cast<int>(section)));
-    const std::size_t line = text.find(fmt::format("\n{}=", key.text), heading);
-    if (line == std::string::npos || line > text.find("\n[", heading))
-        return {};
-    const std::size_t value = line + key.text.size() + 2;
-    return text.substr(value, text.find('\n', value) - value);
+    return file == storage.files.end() ? "" : saved_value(file->second, section, key.text);
 }
 
 } // namespace kiv
