@@ -3,6 +3,9 @@
 #include "framework/util/strings.h"
 #include "match/flow/over_start.h"
 #include "match/flow/turn.h"
+#include "match/hud/match_buttons.h"
+#include "match/hud/obj_goal_reminder.h"
+#include "match/hud/popups/obj_popup_tap_shuffle.h"
 #include "match/meters/obj_ui_meter.h"
 #include "screens/options/menu_options.h"
 #include "screens/options/options_pages.h"
@@ -231,6 +234,28 @@ TEST(PauseMenu, APairInTheMiddleIsFinishedAfterResuming)
     EXPECT_EQ(match.innings().ballsFaced, 1);
     match.play_on();
     EXPECT_TRUE(match.playable());
+}
+
+TEST(PauseMenu, TheInfoBarsBackStaysBehindTheMenuButNoPopupRunsOverIt)
+{
+    TestMatch match{{.to_first_ball = false}};
+    match.await<obj_goal_reminder>();
+    match.step(60);
+    match.tap(TestMatch::ANYWHERE);
+    match.step_until([&] { return match.shows("tap anywhere to shuffle cards"); }, 400);
+    // The tap on the pause button is also the tap that shuffles, so the prompt is leaving as the menu opens.
+    match.tap(match.the<btn_game_pause>());
+    for (const int frames : {1, 60}) {
+        match.step(frames);
+        EXPECT_TRUE(match.the<ctr_pause>().is_paused());
+        EXPECT_TRUE(match.shows_picture("spr_hud_info_bar"));
+        EXPECT_FALSE(match.shows("THIS OVER:"));
+        EXPECT_FALSE(match.shows("tap anywhere to shuffle cards"));
+    }
+    match.tap<btn_options_back>();
+    match.step(30);
+    EXPECT_TRUE(match.shows_picture("spr_hud_info_bar") && match.shows("THIS OVER:"));
+    EXPECT_FALSE(match.world().exists<obj_popup_tap_shuffle>());
 }
 
 // Retiring hurt.
