@@ -1,5 +1,6 @@
 #include "framework/screen/anchors.h"
 #include "framework/ui/ctr_pause.h"
+#include "framework/util/colors.h"
 #include "framework/util/strings.h"
 #include "match/flow/over_start.h"
 #include "match/flow/turn.h"
@@ -118,6 +119,22 @@ TEST(Options, TheStripComesToRestWithAPageCentredOnEveryDisplayAndNeverStaysPast
         // The buttons ride with their page.
         EXPECT_NEAR(toggle_for(game, OPTION_SOUND_FX).x, XC - 2 * page + 337, 1);
     }
+}
+
+TEST(Options, OnTheTeamPageOnlyTheTitleIsYellow)
+{
+    TestGame game{{}, seasoned_save()};
+    open_settings(game);
+    const double page = anchors(game.world()).VW;
+    swipe(game, -page / 2, 20);
+    swipe(game, -page / 2, 20);
+    ASSERT_EQ(centred_page(game), OPTIONS_PAGE_TEAM);
+    std::vector<std::string> yellow;
+    for (const RecordingRenderer::ShownText& shown : game.host().renderer.texts())
+        if (shown.color == YELLOW)
+            yellow.push_back(shown.text);
+    EXPECT_THAT(yellow, testing::ElementsAre("team"));
+    EXPECT_TRUE(game.shows("contributors") && game.shows("special thanks"));
 }
 
 TEST(Options, TheBackButtonLeadsToTheStartScreen)
