@@ -1,5 +1,7 @@
+#include "match/hud/match_buttons.h"
 #include "match/meters/obj_ui_meter.h"
 #include "match/minigame_support.h"
+#include "screens/options/menu_options.h"
 #include "services/ads/ctr_ads.h"
 
 namespace kiv {
@@ -195,6 +197,24 @@ TEST(Review, NoneIsOfferedWithoutANetworkAfterAFailedLoadOrInAChallengeThatForbi
             EXPECT_EQ(match.times_played(SND_VO_DRS), 0);
         }
     }
+}
+
+TEST(Review, APauseShowsTheSettingsInPlaceOfThePanelAndGivesItBackAsItWas)
+{
+    ReviewMatch match;
+    obj_drs_minigame& panel = match.review(Trigger::double_howzat);
+    // The pause button lies under the panel, and a tap there still reaches it.
+    match.tap(match.the<btn_game_pause>());
+    match.step(30);
+    EXPECT_TRUE(match.shows("sound fx"));
+    EXPECT_FALSE(match.shows_picture("SPR_DRS_BACKGROUND") || match.shows_picture("SPR_DRS_HEADER"));
+    match.tap<btn_options_back>();
+    match.step(30);
+    EXPECT_TRUE(match.shows_picture("SPR_DRS_BACKGROUND") && match.shows_picture("SPR_DRS_HEADER"));
+    EXPECT_TRUE(panel.is_open());
+    match.answer(Answer::watch);
+    match.play_on();
+    EXPECT_EQ(match.innings().dismissal_method, DISMISSAL_NOT_OUT);
 }
 
 } // namespace

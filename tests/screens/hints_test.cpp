@@ -79,8 +79,8 @@ TEST(Hints, EveryHintIsDifferentAndFitsItsBox)
     for (int number = 1; number <= numberHints; ++number, next_hint(game)) {
         game.step(12);
         texts.insert(hint(game.the<obj_tooltip_hint>().myHint).text);
-        for (const auto& [text, bounds] : game.host().renderer.texts())
-            EXPECT_LT(bounds.width(), 980) << text;
+        for (const RecordingRenderer::ShownText& shown : game.host().renderer.texts())
+            EXPECT_LT(shown.bounds.width(), 980) << shown.text;
     }
     EXPECT_EQ(texts.size(), numberHints);
     EXPECT_EQ(game.journal(Journal::Kind::missing), std::vector<std::string>{});

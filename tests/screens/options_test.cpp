@@ -1,8 +1,12 @@
 #include "framework/screen/anchors.h"
 #include "framework/ui/ctr_pause.h"
+#include "framework/util/colors.h"
 #include "framework/util/strings.h"
 #include "match/flow/over_start.h"
 #include "match/flow/turn.h"
+#include "match/hud/match_buttons.h"
+#include "match/hud/obj_goal_reminder.h"
+#include "match/hud/popups/obj_popup_tap_shuffle.h"
 #include "match/meters/obj_ui_meter.h"
 #include "screens/options/menu_options.h"
 #include "screens/options/options_pages.h"
@@ -115,6 +119,22 @@ TEST(Options, TheStripComesToRestWithAPageCentredOnEveryDisplayAndNeverStaysPast
         // The buttons ride with their page.
         EXPECT_NEAR(toggle_for(game, OPTION_SOUND_FX).x, XC - 2 * page + 337, 1);
     }
+}
+
+TEST(Options, OnTheTeamPageOnlyTheTitleIsYellow)
+{
+    TestGame game{{}, seasoned_save()};
+    open_settings(game);
+    const double page = anchors(game.world()).VW;
+    swipe(game, -page / 2, 20);
+    swipe(game, -page / 2, 20);
+    ASSERT_EQ(centred_page(game), OPTIONS_PAGE_TEAM);
+    std::vector<std::string> yellow;
+    for (const RecordingRenderer::ShownText& shown : game.host().renderer.texts())
+        if (shown.color == YELLOW)
+            yellow.push_back(shown.text);
+    EXPECT_THAT(yellow, testing::ElementsAre("team"));
+    EXPECT_TRUE(game.shows("contributors") && game.shows("special thanks"));
 }
 
 TEST(Options, TheBackButtonLeadsToTheStartScreen)
@@ -231,6 +251,28 @@ TEST(PauseMenu, APairInTheMiddleIsFinishedAfterResuming)
     EXPECT_EQ(match.innings().ballsFaced, 1);
     match.play_on();
     EXPECT_TRUE(match.playable());
+}
+
+TEST(PauseMenu, TheInfoBarsBackStaysBehindTheMenuButNoPopupRunsOverIt)
+{
+    TestMatch match{{.to_first_ball = false}};
+    match.await<obj_goal_reminder>();
+    match.step(60);
+    match.tap(TestMatch::ANYWHERE);
+    match.step_until([&] { return match.shows("tap anywhere to shuffle cards"); }, 400);
+    // The tap on the pause button is also the tap that shuffles, so the prompt is leaving as the menu opens.
+    match.tap(match.the<btn_game_pause>());
+    for (const int frames : {1, 60}) {
+        match.step(frames);
+        EXPECT_TRUE(match.the<ctr_pause>().is_paused());
+        EXPECT_TRUE(match.shows_picture("spr_hud_info_bar"));
+        EXPECT_FALSE(match.shows("THIS OVER:"));
+        EXPECT_FALSE(match.shows("tap anywhere to shuffle cards"));
+    }
+    match.tap<btn_options_back>();
+    match.step(30);
+    EXPECT_TRUE(match.shows_picture("spr_hud_info_bar") && match.shows("THIS OVER:"));
+    EXPECT_FALSE(match.world().exists<obj_popup_tap_shuffle>());
 }
 
 // Retiring hurt.

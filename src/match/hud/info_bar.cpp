@@ -51,7 +51,6 @@ void obj_ui_info_bar::on_create()
 {
     back_ = mat_tweener_create(*this, x, y, "spr_hud_info_bar");
     back_->depth = HUD_DEPTH;
-    back_->runs_while_paused = false;
     add_line<text_runs_this_over>(y, "THIS OVER:");
     add_line<text_run_rate>(y + LINE_PITCH, "RUN RATE:");
     fit_labels();

@@ -39,10 +39,18 @@ constexpr Frames VERDICT_SHOWN = 60_frames;
 /// The queue may have stood still behind the panel.
 constexpr Frames QUEUE_KICK = 180_frames;
 
-obj_tweener& drop_in(obj_drs_minigame& panel, Point at, const Sprite& picture, Depth depth, double scale)
+obj_tweener& add_element(obj_drs_minigame& panel, Point at, const Sprite& picture, Depth depth)
 {
     obj_tweener& element = mat_tweener_create(panel, at.x, at.y, picture);
     element.depth = depth;
+    // The panel's pictures stand in front of the pause menu and would hide it: they sleep through a pause with it.
+    element.runs_while_paused = false;
+    return element;
+}
+
+obj_tweener& drop_in(obj_drs_minigame& panel, Point at, const Sprite& picture, Depth depth, double scale)
+{
+    obj_tweener& element = add_element(panel, at, picture, depth);
     element.image_scale().set(scale);
     tween_drop_in(element, 0.25s, 0.1s);
     return element;
@@ -101,8 +109,7 @@ void obj_drs_minigame::bring_in_elements()
     background = drop_in(*this, BACKGROUND_PLACE, "SPR_DRS_BACKGROUND", BACKDROP_DEPTH, 2);
     background_lower = drop_in(*this, BACKGROUND_LOWER_PLACE, "SPR_DRS_BACKGROUND_LOWER", BACKDROP_DEPTH, 2);
 
-    obj_tweener& words = mat_tweener_create(*this, INSTRUCTIONS_PLACE.x, INSTRUCTIONS_PLACE.y, "SPR_DRS_INSTRUCTIONS");
-    words.depth = INSTRUCTIONS_DEPTH;
+    obj_tweener& words = add_element(*this, INSTRUCTIONS_PLACE, "SPR_DRS_INSTRUCTIONS", INSTRUCTIONS_DEPTH);
     grow_in(words);
     instructions = words;
 

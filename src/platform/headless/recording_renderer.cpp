@@ -85,7 +85,7 @@ std::vector<RecordingRenderer::ShownText> RecordingRenderer::texts() const
             const Typeface& typeface = catalogue_.typeface(text->font);
             const Box bounds = transform.bounds(typeface.bounds(text->text, text->halign, text->valign));
             if (bounds.overlaps(Box::at({}, view_)))
-                shown.push_back({text->text, bounds});
+                shown.push_back({text->text, bounds, command.brush.color});
         }
     });
     return shown;

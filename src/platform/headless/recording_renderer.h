@@ -16,6 +16,7 @@ public:
         std::string text;
         /// From the view's top left corner.
         Box bounds;
+        Color color;
     };
 
     /// Every text in the view, back to front, those on surfaces included.

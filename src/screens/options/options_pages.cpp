@@ -192,7 +192,9 @@ void obj_options_screen::paint(Canvas& canvas) const
     case OPTIONS_PAGE_TEAM: {
         std::size_t name = 0;
         for (const TeamGroup& group : TEAM_GROUPS) {
-            canvas.draw_text(centre, group.y, casify(group.heading), display_text(TITLE_POINTS, TITLE_YELLOW));
+            // The first heading is the page's title; the others are in white, as every text but a title is.
+            const Color color = &group == &TEAM_GROUPS.front() ? TITLE_YELLOW : WHITE;
+            canvas.draw_text(centre, group.y, casify(group.heading), display_text(TITLE_POINTS, color));
             for (int line = 0; line < group.count; ++line)
                 for (const double column : {NAMES_LEFT_X, NAMES_RIGHT_X})
                     canvas.draw_text(centre + column, group.lines[line], casify(TEAM_NAMES[name++]),
