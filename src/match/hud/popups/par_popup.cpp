@@ -40,8 +40,8 @@ void par_popup::fade_away(double frames)
 obj_tweener& par_popup::adopt(obj_tweener& element, Depth in_front_by)
 {
     element.depth = depth - in_front_by;
-    // Unlike other animated elements, a popup's sleep through a pause: they stand in front of the pause menu, where
-    // they would run over the settings, and their animations would play on while the popup that times them waits.
+    // Unlike the match's other animated elements, a popup's elements sleep through a pause: they stand in front of the
+    // pause menu, where they would run over the settings, and would play on while the popup that times them waits.
     element.runs_while_paused = false;
     elements_.emplace_back(element);
     return element;
