@@ -160,6 +160,14 @@ TEST_P(EachMode, DrinksTakeBackAnAppealAndSuperDrinksThemAll)
         EXPECT_EQ(owned(match, kind), 1);
         EXPECT_EQ(mat_dataset_get_int(match.save(), SECTION_PROFILE, PROFILE_CARDS_USED), 1);
         EXPECT_FALSE(match.saved(SECTION_PROFILE, PROFILE_CARDS_OWNED(kind)).empty());
+        // The banner zooms out from two seconds on and leaves at two and a half, when it has zoomed away.
+        const auto banner_up = [&] {
+            return std::ranges::any_of(match.world().all<obj_tweener>(),
+                                       [&](const obj_tweener& element) { return element.sprite_index == banner; });
+        };
+        match.step(133);
+        EXPECT_TRUE(banner_up());
+        EXPECT_NEAR(match.step_until([&] { return !banner_up(); }) + 135, 160, 3);
         match.play_on();
     }
 }

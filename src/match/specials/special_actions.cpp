@@ -82,9 +82,14 @@ void par_sweep_action::hide_banner_later()
         hide_banner(*banner_, 0.5s, rs_alarm(33));
 }
 
-void par_special_action::hide_banner(obj_tweener& banner, Seconds zoom, Duration exit_after)
+void par_special_action::zoom_out_banner(obj_tweener& banner, Seconds zoom)
 {
     banner.animate(banner.image_scale(), 1, 0, zoom, Ease::in_back);
+}
+
+void par_special_action::hide_banner(obj_tweener& banner, Seconds zoom, Duration exit_after)
+{
+    zoom_out_banner(banner, zoom);
     banner.exit_after(exit_after);
 }
 
@@ -109,8 +114,9 @@ void obj_special_action_drinks::on_create()
     queue_sound_after(game, SND_VO_DRINKS, rs_alarm(30));
     mat_sound_play(game, SND_DRINKS_BREAK);
 
+    // The banner has zoomed out by the time of its exit, two and a half seconds in.
     obj_tweener& banner_shown = show_banner(banner(), 0.5s);
-    banner_shown.after(2s, [&banner_shown] { hide_banner(banner_shown, 0.5s, {}); });
+    banner_shown.after(2s, [&banner_shown] { zoom_out_banner(banner_shown, 0.5s); });
     banner_shown.exit_after(Frames{2.5 * second});
     after(rs_alarm(10), [this] { destroy(); });
 }
@@ -332,7 +338,7 @@ void obj_special_action_reveal::on_create()
 {
     mat_event_create<eve_cards_deactivate_all>(world(), 1, QUEUED);
     obj_tweener& banner = show_banner("SPR_POPUP_REVEAL", 0.5s);
-    banner.after(4.2s, [&banner] { banner.animate(banner.image_scale(), 1, 0, 0.2s, Ease::in_back); });
+    banner.after(4.2s, [&banner] { zoom_out_banner(banner, 0.2s); });
     banner.exit_after(rs_alarm(5.5 * 60));
     mat_event_create<eve_create_object>(world(), REVEAL_SWEEP, UNQUEUED, object<obj_part_reveal>);
     after(rs_alarm(REVEAL_TURN_UP), [this] { reveal_next(false); });
@@ -373,7 +379,7 @@ void obj_special_action_reveal::end_of_hiding()
 void obj_special_action_superreveal::on_create()
 {
     obj_tweener& banner = show_banner("SPR_POPUP_SUPERREVEAL", 0.2s);
-    banner.after(4.2s, [&banner] { banner.animate(banner.image_scale(), 1, 0, 0.2s, Ease::in_back); });
+    banner.after(4.2s, [&banner] { zoom_out_banner(banner, 0.2s); });
     banner.exit_after(rs_alarm(5.5 * 60));
     mat_event_create<eve_create_object>(world(), REVEAL_SWEEP, UNQUEUED, object<obj_part_superreveal>);
     after(rs_alarm(REVEAL_TURN_UP), [this] { reveal_next(true); });
