@@ -269,6 +269,28 @@ TEST(SpecialCards, WithNothingToChangeABigSlogStillShufflesAndAPowerPlayStillSha
     }
 }
 
+TEST(SpecialCards, TheRevealSweepThrowsHalfAsManySparklesAFrameAtHalfTheSpeed)
+{
+    std::vector<int> thrown;
+    for (const int speed : {60, 30}) {
+        MatchOptions options = innings_with(Mode::career, SPECIAL_REVEAL);
+        options.host.room_speed = speed;
+        Batting match{options};
+        play(match, Mode::career, SPECIAL_REVEAL);
+        match.await<obj_part_reveal>();
+        const auto sparkles = [&] {
+            return static_cast<int>(std::ranges::count(match.host().renderer.pictures(), "spr_particle_glow"));
+        };
+        // Once the sweep is in view, and before any of its sparkles has shrunk away.
+        match.step(speed / 10);
+        const int before = sparkles();
+        match.step(6);
+        thrown.push_back(sparkles() - before);
+    }
+    EXPECT_NEAR(thrown[0], 60, 8);
+    EXPECT_NEAR(thrown[1], 30, 4);
+}
+
 TEST(SpecialCards, TheChosenCardsLieRightToLeftInTheOrderOfChoice)
 {
     TestMatch match{

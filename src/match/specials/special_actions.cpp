@@ -436,7 +436,8 @@ void par_reveal_sweep::on_step()
                                .speed = {rs_step(1), rs_step(2)},
                                .direction = {180, 180, 0, 4},
                                .orientation = {0, 360, rs_step(2)}};
-    particles_.burst(sparkle, {x, 1232, x + 100, 1904}, 10);
+    // Counted like frames: ten a frame at 60 frames a second, five at 30.
+    particles_.burst(sparkle, {x, 1232, x + 100, 1904}, static_cast<int>(std::lround(rs_alarm(10).count)));
 }
 
 bool create_special_action(World& world, SpecialKind kind)
