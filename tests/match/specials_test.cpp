@@ -1,4 +1,5 @@
 #include "career/specials/inventory.h"
+#include "framework/screen/anchors.h"
 #include "match/flow/ctr_game_gui.h"
 #include "match/hud/popups/obj_popup_over_bowled.h"
 #include "match/specials/card_panel.h"
@@ -15,6 +16,9 @@ namespace kiv {
 namespace {
 
 enum class Mode { career, rura_reda };
+
+/// Above the table's first row and below the meter.
+constexpr double TABLE_TOP_Y = 1231;
 
 std::string owning(std::initializer_list<std::pair<SpecialKind, int>> stock)
 {
@@ -289,6 +293,27 @@ TEST(SpecialCards, TheRevealSweepThrowsHalfAsManySparklesAFrameAtHalfTheSpeed)
     }
     EXPECT_NEAR(thrown[0], 60, 8);
     EXPECT_NEAR(thrown[1], 30, 4);
+}
+
+TEST(SpecialCards, TheMetersDrinksSparkIsTheSameGlintAsAnOverthrowsCardsSparkles)
+{
+    Batting match{{.save = owning({{SPECIAL_OVERTHROWS, 1}, {SPECIAL_DRINKS_BREAK, 1}}),
+                   .specials = {SPECIAL_OVERTHROWS, SPECIAL_DRINKS_BREAK}}};
+    play(match, Mode::career, SPECIAL_DRINKS_BREAK);
+    match.step(60);
+    // The largest that each is drawn: the meter's newest spark, and the largest of the card's many.
+    double meter = 0, card = 0;
+    const double top = anchors(match.world()).VY1;
+    for (const auto& picture : match.host().renderer.shown_pictures()) {
+        if (picture.name != PARTICLE_SPARK.name())
+            continue;
+        double& largest = picture.centre.y + top < TABLE_TOP_Y ? meter : card;
+        largest = std::max(largest, picture.width);
+    }
+    // Both are given their sizes for the same glint: at most half of it at 1.4 times for the meter, 1.7 for the card.
+    ASSERT_GT(meter, 0);
+    ASSERT_GT(card, 0);
+    EXPECT_NEAR(meter / card, 1.4 / 1.7, 0.06);
 }
 
 TEST(SpecialCards, TheChosenCardsLieRightToLeftInTheOrderOfChoice)

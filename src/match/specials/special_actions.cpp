@@ -49,9 +49,6 @@ constexpr std::array<ShardPlace, 9> SHARDS{{
     {{112, 181}, obj_card_shard::Drift::right},
 }};
 
-/// Our spark and glow pictures are 64 units across, some three times the glint that the sizes were chosen for.
-constexpr double PARTICLE_SCALE = 0.35;
-
 constexpr std::array<Color, 3> GOLD{{{255, 165, 0}, {255, 255, 0}, {218, 165, 32}}};
 constexpr std::array<Color, 3> PINK{{{255, 140, 255}, {226, 23, 255}, {128, 0, 128}}};
 
@@ -179,7 +176,7 @@ void par_sweep_action::shatter(obj_card& card)
         .shape = PARTICLE_SPARK,
         .size = {0.4, 1.4, rs_step(0.1), 0.1},
         // They grow for as long as they live, to six times their size.
-        .scale = PARTICLE_SCALE / 3,
+        .scale = SPARK_GLINT_SCALE / 3,
         .colors = {{{249, 213, 6}, {255, 128, 64}, {255, 0, 128}}},
         .blend = Blend::additive,
         .shortest_life = rs_alarm(15),
@@ -279,7 +276,7 @@ void obj_special_action_big_hitter::on_create()
     const auto sparks = [this](Color middle, Color last) {
         return ParticleType{.shape = PARTICLE_SPARK,
                             .size = {1, 2, 0, 0.1},
-                            .scale = 0.8 * PARTICLE_SCALE,
+                            .scale = 0.8 * SPARK_GLINT_SCALE,
                             .colors = {WHITE, middle, last},
                             .blend = Blend::additive,
                             .shortest_life = rs_alarm(5),
