@@ -65,6 +65,10 @@ TEST(ChallengeTabs, EachChallengeCountsDownToOneRunMoreThanAScoreToBeat)
          {"obj_slideout_target", "40"},
          {"obj_slideout_time_left", "1:30"}},
         {{.type = CHAL_BASH_10}, 0, {"obj_slideout_this_over", ""}, {"obj_slideout_rpo", "0"}},
+        {{.type = CHAL_SIXES_IN_SAME_OVER, .target = 2},
+         0,
+         {"obj_slideout_template", ""},
+         {"obj_slideout_template", "0 / 2"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string{scr_get_challenge_name(each.challenge.type)});

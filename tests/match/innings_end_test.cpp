@@ -1,3 +1,4 @@
+#include "framework/events/generic_events.h"
 #include "match/flow/innings_end.h"
 #include "match/specials/obj_card_special.h"
 #include "support/test_match.h"
@@ -165,6 +166,18 @@ TEST(InningsEnd, TheClockEndsTheInningsOnceWhateverThePlayerIsDoing)
         EXPECT_EQ(match.innings().howzats, 0);
         EXPECT_EQ(matches(match), 1);
     }
+}
+
+TEST(InningsEnd, TheClockJudgesTheChallengeAtOnceWhileACardIsTurnedAndAnEventWaitsBesideTheQueue)
+{
+    TestMatch match{playing(CHAL_TARGET_TIMED, 6, 2)};
+    match.turn(CARD_6);
+    // Its last second's tick then sets nothing moving by being made.
+    mat_event_create<eve_sleep>(match.world(), 0, UNQUEUED, 600_frames);
+    match.step_until([&] { return match.innings().challengeSeconds == 0; });
+    EXPECT_FALSE(match.playable());
+    match.step(10);
+    EXPECT_EQ(match.slot().status, CHALLENGE_FAILED);
 }
 
 TEST(InningsEnd, TheClockStandsStillBetweenOvers)

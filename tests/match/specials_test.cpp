@@ -1,4 +1,5 @@
 #include "career/specials/inventory.h"
+#include "framework/screen/anchors.h"
 #include "match/flow/ctr_game_gui.h"
 #include "match/hud/popups/obj_popup_over_bowled.h"
 #include "match/specials/card_panel.h"
@@ -15,6 +16,9 @@ namespace kiv {
 namespace {
 
 enum class Mode { career, rura_reda };
+
+/// Above the table's first row and below the meter.
+constexpr double TABLE_TOP_Y = 1231;
 
 std::string owning(std::initializer_list<std::pair<SpecialKind, int>> stock)
 {
@@ -160,6 +164,14 @@ TEST_P(EachMode, DrinksTakeBackAnAppealAndSuperDrinksThemAll)
         EXPECT_EQ(owned(match, kind), 1);
         EXPECT_EQ(mat_dataset_get_int(match.save(), SECTION_PROFILE, PROFILE_CARDS_USED), 1);
         EXPECT_FALSE(match.saved(SECTION_PROFILE, PROFILE_CARDS_OWNED(kind)).empty());
+        // The banner zooms out from two seconds on and leaves at two and a half, when it has zoomed away.
+        const auto banner_up = [&] {
+            return std::ranges::any_of(match.world().all<obj_tweener>(),
+                                       [&](const obj_tweener& element) { return element.sprite_index == banner; });
+        };
+        match.step(133);
+        EXPECT_TRUE(banner_up());
+        EXPECT_NEAR(match.step_until([&] { return !banner_up(); }) + 135, 160, 3);
         match.play_on();
     }
 }
@@ -259,6 +271,49 @@ TEST(SpecialCards, WithNothingToChangeABigSlogStillShufflesAndAPowerPlayStillSha
         EXPECT_EQ(match.times_played(SND_CARDS_SHAKE), 1);
         EXPECT_EQ(match.world().count<obj_card>(), cards);
     }
+}
+
+TEST(SpecialCards, TheRevealSweepThrowsHalfAsManySparklesAFrameAtHalfTheSpeed)
+{
+    std::vector<int> thrown;
+    for (const int speed : {60, 30}) {
+        MatchOptions options = innings_with(Mode::career, SPECIAL_REVEAL);
+        options.host.room_speed = speed;
+        Batting match{options};
+        play(match, Mode::career, SPECIAL_REVEAL);
+        match.await<obj_part_reveal>();
+        const auto sparkles = [&] {
+            return static_cast<int>(std::ranges::count(match.host().renderer.pictures(), "spr_particle_glow"));
+        };
+        // Once the sweep is in view, and before any of its sparkles has shrunk away.
+        match.step(speed / 10);
+        const int before = sparkles();
+        match.step(6);
+        thrown.push_back(sparkles() - before);
+    }
+    EXPECT_NEAR(thrown[0], 60, 8);
+    EXPECT_NEAR(thrown[1], 30, 4);
+}
+
+TEST(SpecialCards, TheMetersDrinksSparkIsTheSameGlintAsAnOverthrowsCardsSparkles)
+{
+    Batting match{{.save = owning({{SPECIAL_OVERTHROWS, 1}, {SPECIAL_DRINKS_BREAK, 1}}),
+                   .specials = {SPECIAL_OVERTHROWS, SPECIAL_DRINKS_BREAK}}};
+    play(match, Mode::career, SPECIAL_DRINKS_BREAK);
+    match.step(60);
+    // The largest that each is drawn: the meter's newest spark, and the largest of the card's many.
+    double meter = 0, card = 0;
+    const double top = anchors(match.world()).VY1;
+    for (const auto& picture : match.host().renderer.shown_pictures()) {
+        if (picture.name != PARTICLE_SPARK.name())
+            continue;
+        double& largest = picture.centre.y + top < TABLE_TOP_Y ? meter : card;
+        largest = std::max(largest, picture.width);
+    }
+    // Both are given their sizes for the same glint: at most half of it at 1.4 times for the meter, 1.7 for the card.
+    ASSERT_GT(meter, 0);
+    ASSERT_GT(card, 0);
+    EXPECT_NEAR(meter / card, 1.4 / 1.7, 0.06);
 }
 
 TEST(SpecialCards, TheChosenCardsLieRightToLeftInTheOrderOfChoice)

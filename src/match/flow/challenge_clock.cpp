@@ -42,6 +42,9 @@ void eve_second_tick::call_time()
     mat_event_create<eve_timers_pause>(world(), 0, UNQUEUED);
     mat_event_create<eve_cards_deactivate_all>(world(), 1, QUEUED);
     mat_event_create<eve_challenge_check_complete>(world(), 1, QUEUED);
+    // Made beside the queue, the check would otherwise wait for the queue to move while the player chooses cards.
+    if (!mat_event_queue_is_running(world()))
+        mat_event_queue_kick(world());
 }
 
 bool time_is_up(World& world)

@@ -57,7 +57,8 @@ void lose_the_turn(World& world)
     mat_event_create<eve_timers_reset>(world, 1, QUEUED);
     innings(world).hitsThisOver.emplace_back(".");
     redraw_info_texts(world);
-    // The appeal may have lost the challenge, as its popup is about to say.
+    // The appeal may have lost the challenge, as its popup is about to say with "out!". Judged now, so that no pair
+    // is played, and no run counted, after the batsman has been given out.
     judge_challenge(world);
 }
 

@@ -61,7 +61,8 @@ void par_match_controller::on_step()
         answer_debug_keys(world());
 }
 
-/// An event that is queued while only unqueued ones live gets no kick of its own, and nothing else may be coming.
+/// An event that is queued while only unqueued ones live gets no kick of its own, and nothing else may be coming: the
+/// innings would then stand still with its next step waiting, whatever the player taps.
 void par_match_controller::on_end_step()
 {
     if (!world().state<EventQueue>().waiting().empty() && !mat_event_queue_is_running(world()))

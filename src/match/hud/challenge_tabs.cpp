@@ -59,14 +59,17 @@ constexpr TabKind AVERAGE{"obj_slideout_average", "batting avg ", the_target};
 constexpr TabKind BEST_SCORE{"obj_slideout_best_score", "best score ", the_target};
 constexpr TabKind OVER_TARGET{"obj_slideout_over_target", "over target ", the_target};
 constexpr TabKind SIXES{"obj_slideout_sixes", "sixes ", progress<&Innings::sixesThisGame>};
-constexpr TabKind SIXES_IN_OVER{"obj_slideout_template", "sixes ", progress<&Innings::sixesThisOver>};
 constexpr TabKind FOURS{"obj_slideout_fours", "fours ", progress<&Innings::foursThisGame>};
 constexpr TabKind BOUNDARIES{"obj_slideout_boundaries", "boundaries ",
                              progress<&Innings::foursThisGame, &Innings::sixesThisGame>};
 constexpr TabKind NO_HOWZATS{"obj_slideout_no_howzats", "no howzats", nothing};
 constexpr TabKind TIME_LEFT{"obj_slideout_time_left", "time left ", time_left};
-constexpr TabKind THIS_OVER{"obj_slideout_this_over", "over ", this_over};
+constexpr TabKind THIS_OVER{"obj_slideout_this_over", "over ", this_over, true};
 constexpr TabKind RPO{"obj_slideout_rpo", "rpo ", run_rate};
+// Sixes in one over, which only random series deal, has no tabs of its own: it words the general tab twice, to
+// follow the over's balls and its sixes against the target.
+constexpr TabKind OVER_OF_SIXES{"obj_slideout_template", "over ", this_over, true};
+constexpr TabKind SIXES_IN_OVER{"obj_slideout_template", "sixes ", progress<&Innings::sixesThisOver>};
 
 struct TabPair {
     ChallengeType type;
@@ -86,7 +89,7 @@ constexpr TabPair TAB_PAIRS[] = {
     {CHAL_BALLS, TARGET, RUNS_TO_GO},
     {CHAL_RUNS_IN_OVER, THIS_OVER, OVER_TARGET},
     {CHAL_RUNS_WITHOUT_HOWZAT, TARGET, NO_HOWZATS},
-    {CHAL_SIXES_IN_SAME_OVER, THIS_OVER, SIXES_IN_OVER},
+    {CHAL_SIXES_IN_SAME_OVER, OVER_OF_SIXES, SIXES_IN_OVER},
     {CHAL_PREVIOUS_INNINGS, RUNS_TO_GO, TARGET},
     {CHAL_TARGET_TIMED, TARGET, TIME_LEFT},
     {CHAL_BASH_5, THIS_OVER, RPO},
@@ -134,7 +137,7 @@ void par_slideout::show(std::string value)
     if (value == valueNow)
         return;
     valueNow = value;
-    std::vector<Words> line = &kind_ == &THIS_OVER ? words_of_over() : std::vector<Words>{{std::move(value)}};
+    std::vector<Words> line = kind_.balls_of_over ? words_of_over() : std::vector<Words>{{std::move(value)}};
     line.insert(line.begin(), {casify(kind_.title), TITLE_YELLOW});
     set_line(std::move(line));
 }

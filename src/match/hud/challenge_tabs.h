@@ -11,6 +11,8 @@ struct TabKind {
     std::string_view name;
     std::string_view title;
     std::string (*value)(const Innings&, const Challenge&);
+    /// Shows the over's balls, each no ball's letters smaller.
+    bool balls_of_over = false;
 };
 
 /// A right-hand tab: a yellow title and a white value.

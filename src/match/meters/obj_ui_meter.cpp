@@ -165,8 +165,9 @@ void obj_ui_meter::end_drinks()
 void obj_ui_meter::emit_sparkle()
 {
     const ParticleType sparkle{
+        .shape = PARTICLE_SPARK,
         .size = {0.5, 0.5, rs_step(-0.02)},
-        .scale = 1.4,
+        .scale = 1.4 * SPARK_GLINT_SCALE,
         .colors = {{{128, 255, 255}, {0, 255, 255}, {0, 128, 255}}},
         .alphas = {1, 0.8, 0.5},
         .blend = Blend::additive,

@@ -26,9 +26,6 @@ constexpr Color TOOLTIP_COLOUR{32, 32, 47};
 constexpr Sprite TOOLTIP_POINTER = "spr_tooltip_arrow";
 constexpr double PICTURE_TOP = 39;
 
-/// Our spark picture is 64 units across, some three times the glint that the sparkles' sizes were chosen for.
-constexpr double SPARK_SCALE = 0.35;
-
 constexpr std::array<Color, 3> OVERTHROW_SPARKLE{{{0, 255, 255}, {128, 255, 255}, WHITE}};
 constexpr std::array<Color, 3> GOLD_SPARKLE{{{255, 165, 0}, {255, 255, 0}, {218, 165, 32}}};
 
@@ -164,7 +161,7 @@ void obj_card_special::on_step()
     const ParticleType sparkle{
         .shape = PARTICLE_SPARK,
         .size = {0.25, 0.5},
-        .scale = 1.7 * SPARK_SCALE,
+        .scale = 1.7 * SPARK_GLINT_SCALE,
         .colors = special == SPECIAL_OVERTHROWS ? OVERTHROW_SPARKLE : GOLD_SPARKLE,
         .shortest_life = rs_alarm(16),
         .longest_life = rs_alarm(70),

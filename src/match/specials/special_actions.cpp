@@ -49,9 +49,6 @@ constexpr std::array<ShardPlace, 9> SHARDS{{
     {{112, 181}, obj_card_shard::Drift::right},
 }};
 
-/// Our spark and glow pictures are 64 units across, some three times the glint that the sizes were chosen for.
-constexpr double PARTICLE_SCALE = 0.35;
-
 constexpr std::array<Color, 3> GOLD{{{255, 165, 0}, {255, 255, 0}, {218, 165, 32}}};
 constexpr std::array<Color, 3> PINK{{{255, 140, 255}, {226, 23, 255}, {128, 0, 128}}};
 
@@ -82,9 +79,14 @@ void par_sweep_action::hide_banner_later()
         hide_banner(*banner_, 0.5s, rs_alarm(33));
 }
 
-void par_special_action::hide_banner(obj_tweener& banner, Seconds zoom, Duration exit_after)
+void par_special_action::zoom_out_banner(obj_tweener& banner, Seconds zoom)
 {
     banner.animate(banner.image_scale(), 1, 0, zoom, Ease::in_back);
+}
+
+void par_special_action::hide_banner(obj_tweener& banner, Seconds zoom, Duration exit_after)
+{
+    zoom_out_banner(banner, zoom);
     banner.exit_after(exit_after);
 }
 
@@ -109,8 +111,9 @@ void obj_special_action_drinks::on_create()
     queue_sound_after(game, SND_VO_DRINKS, rs_alarm(30));
     mat_sound_play(game, SND_DRINKS_BREAK);
 
+    // The banner has zoomed out by the time of its exit, two and a half seconds in.
     obj_tweener& banner_shown = show_banner(banner(), 0.5s);
-    banner_shown.after(2s, [&banner_shown] { hide_banner(banner_shown, 0.5s, {}); });
+    banner_shown.after(2s, [&banner_shown] { zoom_out_banner(banner_shown, 0.5s); });
     banner_shown.exit_after(Frames{2.5 * second});
     after(rs_alarm(10), [this] { destroy(); });
 }
@@ -173,7 +176,7 @@ void par_sweep_action::shatter(obj_card& card)
         .shape = PARTICLE_SPARK,
         .size = {0.4, 1.4, rs_step(0.1), 0.1},
         // They grow for as long as they live, to six times their size.
-        .scale = PARTICLE_SCALE / 3,
+        .scale = SPARK_GLINT_SCALE / 3,
         .colors = {{{249, 213, 6}, {255, 128, 64}, {255, 0, 128}}},
         .blend = Blend::additive,
         .shortest_life = rs_alarm(15),
@@ -273,7 +276,7 @@ void obj_special_action_big_hitter::on_create()
     const auto sparks = [this](Color middle, Color last) {
         return ParticleType{.shape = PARTICLE_SPARK,
                             .size = {1, 2, 0, 0.1},
-                            .scale = 0.8 * PARTICLE_SCALE,
+                            .scale = 0.8 * SPARK_GLINT_SCALE,
                             .colors = {WHITE, middle, last},
                             .blend = Blend::additive,
                             .shortest_life = rs_alarm(5),
@@ -332,7 +335,7 @@ void obj_special_action_reveal::on_create()
 {
     mat_event_create<eve_cards_deactivate_all>(world(), 1, QUEUED);
     obj_tweener& banner = show_banner("SPR_POPUP_REVEAL", 0.5s);
-    banner.after(4.2s, [&banner] { banner.animate(banner.image_scale(), 1, 0, 0.2s, Ease::in_back); });
+    banner.after(4.2s, [&banner] { zoom_out_banner(banner, 0.2s); });
     banner.exit_after(rs_alarm(5.5 * 60));
     mat_event_create<eve_create_object>(world(), REVEAL_SWEEP, UNQUEUED, object<obj_part_reveal>);
     after(rs_alarm(REVEAL_TURN_UP), [this] { reveal_next(false); });
@@ -373,7 +376,7 @@ void obj_special_action_reveal::end_of_hiding()
 void obj_special_action_superreveal::on_create()
 {
     obj_tweener& banner = show_banner("SPR_POPUP_SUPERREVEAL", 0.2s);
-    banner.after(4.2s, [&banner] { banner.animate(banner.image_scale(), 1, 0, 0.2s, Ease::in_back); });
+    banner.after(4.2s, [&banner] { zoom_out_banner(banner, 0.2s); });
     banner.exit_after(rs_alarm(5.5 * 60));
     mat_event_create<eve_create_object>(world(), REVEAL_SWEEP, UNQUEUED, object<obj_part_superreveal>);
     after(rs_alarm(REVEAL_TURN_UP), [this] { reveal_next(true); });
@@ -430,7 +433,8 @@ void par_reveal_sweep::on_step()
                                .speed = {rs_step(1), rs_step(2)},
                                .direction = {180, 180, 0, 4},
                                .orientation = {0, 360, rs_step(2)}};
-    particles_.burst(sparkle, {x, 1232, x + 100, 1904}, 10);
+    // Counted like frames: ten a frame at 60 frames a second, five at 30.
+    particles_.burst(sparkle, {x, 1232, x + 100, 1904}, static_cast<int>(std::lround(rs_alarm(10).count)));
 }
 
 bool create_special_action(World& world, SpecialKind kind)

@@ -13,6 +13,8 @@ class par_special_action : public Instance {
 protected:
     /// The kind's banner over the table. It outlives the action.
     obj_tweener& show_banner(const Sprite& picture, Seconds zoom);
+    /// Zooms the banner out, leaving the time of its exit as it was set.
+    static void zoom_out_banner(obj_tweener& banner, Seconds zoom);
     static void hide_banner(obj_tweener& banner, Seconds zoom, Duration exit_after);
 
     Handle<obj_tweener> banner_;

@@ -7,6 +7,9 @@
 namespace kiv {
 
 inline constexpr Sprite PARTICLE_SPARK = "spr_particle_spark";
+/// The spark picture is 64 units across, some three times the glint that the sizes of sparks are given for, so a
+/// spark's scale is multiplied by this.
+inline constexpr double SPARK_GLINT_SCALE = 0.35;
 inline constexpr Sprite PARTICLE_GLOW = "spr_particle_glow";
 inline constexpr Sprite PARTICLE_DOT = "spr_particle_dot";
 

@@ -1,5 +1,7 @@
 #include "platform/headless/recording_renderer.h"
 
+#include <cmath>
+
 namespace kiv {
 
 class RecordingRenderer::RecordedSurface final : public Surface {
@@ -94,10 +96,22 @@ std::vector<RecordingRenderer::ShownText> RecordingRenderer::texts() const
 std::vector<std::string> RecordingRenderer::pictures() const
 {
     std::vector<std::string> shown;
+    for (ShownPicture& picture : shown_pictures())
+        shown.push_back(std::move(picture.name));
+    return shown;
+}
+
+std::vector<RecordingRenderer::ShownPicture> RecordingRenderer::shown_pictures() const
+{
+    std::vector<ShownPicture> shown;
     walk(frame_, {}, [&](const Command& command, const Transform& transform) {
         const auto* image = std::get_if<Image>(&command.what);
-        if (image && transform.bounds(image->part).overlaps(Box::at({}, view_)))
-            shown.emplace_back(image->picture->sprite.name());
+        if (!image)
+            return;
+        const Box bounds = transform.bounds(image->part);
+        if (bounds.overlaps(Box::at({}, view_)))
+            shown.push_back({std::string{image->picture->sprite.name()}, bounds.centre(),
+                             std::hypot(transform.a, transform.b) * image->part.width()});
     });
     return shown;
 }

@@ -21,8 +21,18 @@ public:
 
     /// Every text in the view, back to front, those on surfaces included.
     std::vector<ShownText> texts() const;
+    struct ShownPicture {
+        std::string name;
+        /// From the view's top left corner.
+        Point centre;
+        /// Across, as drawn, however it is turned.
+        double width;
+    };
+
     /// The name of every baked picture in the view, likewise.
     std::vector<std::string> pictures() const;
+    /// The same pictures, with where and how large each is drawn.
+    std::vector<ShownPicture> shown_pictures() const;
     /// How often a surface has been drawn on.
     int surfaces_painted() const { return surfaces_painted_; }
     Size view() const { return view_; }
