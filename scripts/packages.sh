@@ -5,12 +5,14 @@ KIV_PACKAGES=(
     cmake ninja-build g++ python3 pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl1-mesa-dri
     libfmt-dev libutfcpp-dev libsimpleini-dev
-    librsvg2-bin pngquant sox flite fontconfig fonts-roboto-unhinted
+    librsvg2-bin pngquant sox flite festival festvox-us-slt-hts fontconfig fonts-roboto-unhinted
     libgtest-dev libgmock-dev nlohmann-json3-dev clang-format
 )
 # Only the tests need these: an innings is played in the real window under a virtual display, with
 # xdotool's clicks and typing, and ImageMagick's import takes the screenshots that it reads.
 KIV_TEST_PACKAGES=(xvfb xdotool imagemagick)
+# Only scripts/hear needs these: the speech recogniser that measures how well the commentary is understood.
+KIV_HEAR_PACKAGES=(pocketsphinx pocketsphinx-en-us)
 
 kiv_missing_packages()
 {

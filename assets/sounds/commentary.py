@@ -1,11 +1,16 @@
-"""What the commentator says."""
+"""What the commentator says, over the crowd."""
+
+import math
 
 from .crowd import murmur
 from .mastering import LOUD, declare
-from .speech import broadcast
-from .synth import RATE, curve, layered, shaped
+from .speech import commentator
+from .synth import RATE, curve, layered, samples, shaped
 
 CALM, KEEN, THRILLED = 0.1, 0.55, 1
+LEAD, TAIL = 0.3, 0.4  # seconds of crowd before the first word and after the last
+CROWD = (0.035, 0.025)  # the crowd's peak in the gaps, against the voice's: calm, and more as excitement grows
+DIP = 0.1  # the crowd's gain while words are spoken (-20 dB)
 
 LINES = [
     ("SUMMARY_WON", KEEN, "Job done. That was a very good innings."),
@@ -42,11 +47,33 @@ LINES = [
 ]
 
 
-def line(rng, words, excitement):
-    voice = broadcast(words, excitement)
-    seconds = len(voice) / RATE + 0.1
-    bed = shaped(murmur(rng, seconds), curve((0, 0), (0.15, 1), (seconds - 0.3, 1), (seconds, 0)))
-    return layered((0, 1, voice), (0, 0.035 + 0.025 * excitement, bed))
+def _envelope(signal, attack, release):
+    """The signal's size, followed within about `attack` as it grows and `release` as it falls."""
+    rise, fall = 1 - math.exp(-1 / samples(attack)), 1 - math.exp(-1 / samples(release))
+    size, envelope = 0.0, []
+    for x in map(abs, signal):
+        size += (rise if x > size else fall) * (x - size)
+        envelope.append(size)
+    return envelope
+
+
+def _ducking(voice, length):
+    """The crowd's gain under a voice that starts at LEAD: DIP from a little before each word, 1 in the gaps."""
+    heard = _envelope(voice, 0.005, 0.05)
+    floor = max(heard) / 16  # -24 dB
+    speaking = [0.0] * samples(LEAD - 0.05) + [1.0 if x > floor else 0.0 for x in heard]
+    speaking += [0.0] * (length - len(speaking))
+    return [1 - (1 - DIP) * share for share in _envelope(speaking, 0.03, 0.3)]
+
+
+def line(rng, words, excitement, crowd=1):
+    """The words over the crowd. `crowd` scales the crowd; scripts/hear leaves it out to hear the voice alone."""
+    voice = commentator(words, excitement)
+    seconds = LEAD + len(voice) / RATE + TAIL
+    bed = murmur(rng, seconds)
+    bed = shaped(shaped(bed, _ducking(voice, len(bed))), curve((0, 0), (0.1, 1), (seconds - 0.3, 1), (seconds, 0)))
+    calm, keen = CROWD
+    return layered((LEAD, 1, voice), (0, crowd * (calm + keen * excitement), bed))
 
 
 for moment, excitement, words in LINES:

@@ -1,8 +1,9 @@
-"""Spoken words, and the same words made into a shout."""
+"""The commentator's voice, and words made into a shout."""
 
 import math
 import subprocess
 import tempfile
+import wave
 from array import array
 from operator import mul
 from pathlib import Path
@@ -15,6 +16,11 @@ WINDOW = 400
 HOP = 80
 UNVOICED = ("hh", "t")
 HISSED = ("z",)  # a hiss cannot be shouted, so it falls back against the vowels
+HTS_VOICE = "cmu_us_slt_arctic_hts"  # festvox-us-slt-hts: of the voices Debian has, the one best understood
+# Festival pauses where the line's punctuation says: a long pause after a sentence and a short one after a comma.
+PHRASING = """(set! phrase_cart_tree '((lisp_token_end_punc in ("?" "." ":" "!")) ((BB))
+    ((lisp_token_end_punc in ("," ";")) ((B)) ((n.name is 0) ((BB)) ((NB))))))
+    (Parameter.set 'Phrase_Method 'cart_tree)"""
 
 
 def _sox(signal, rate, *effects):
@@ -36,13 +42,28 @@ def _flite(words):
     return list(array("f", raw)), [(phone, float(end)) for phone, end in phones]
 
 
-def broadcast(words, excitement):
-    """The words through a commentator's microphone: higher and quicker as `excitement` goes from 0 to 1."""
+def _festival(words, pace):
+    """The words as festival's HTS voice says them, `pace` times as quick as it would, and their sample rate."""
+    speed = f'(set! hts_engine_params (append hts_engine_params (list (list "-r" {pace}))))'
+    setup = f"(begin (voice_{HTS_VOICE}) {speed} {PHRASING})"
+    with tempfile.TemporaryDirectory() as folder:
+        file = Path(folder) / "words.wav"
+        command = ["text2wave", "-eval", setup, "-o", file]
+        subprocess.run(command, input=words, text=True, capture_output=True, check=True)
+        with wave.open(str(file)) as sound:
+            rate = sound.getframerate()
+        raw = subprocess.run(["sox", file, "-t", "f32", "-"], capture_output=True, check=True).stdout
+    return list(array("f", raw)), rate
+
+
+def commentator(words, excitement):
+    """The words as the commentator says them, quicker as `excitement` goes from 0 to 1: lightly compressed, with
+    festival's silence cut from both ends and nothing left above what a sound at half the rate can hold."""
     effects = (
-        f"speed {1 + 0.1 * excitement} highpass 90 equalizer 2600 1q 3 equalizer 6800 1q -8"
-        " compand 0.004,0.08 6:-70,-70,-32,-28,0,-14 0 -90 0.004"
+        "silence 1 0.005 -70d reverse silence 1 0.005 -70d fade 0.02 reverse fade 0.005 highpass 90"
+        " compand 0.005,0.12 6:-70,-70,-20,-20,0,-10 0 -90 0.005 sinc -10500"
     )
-    return _sox(_flite(words)[0], VOICE_RATE, *effects.split())
+    return _sox(*_festival(words, 1 + 0.1 * excitement), *effects.split())
 
 
 def _throat_at(voice, time):
