@@ -69,7 +69,7 @@ constexpr std::array<TeamGroup, 3> TEAM_GROUPS{{
 /// Filled left then right, line by line, group by group.
 constexpr std::array<std::string_view, 14> TEAM_NAMES{
     "Velmora", "Tallowby",                             //
-    "Roboto",  "flite",      "rms voice",  "librsvg",  //
+    "Roboto",  "festival",   "flite",      "librsvg",  //
     "SDL2",    "SDL2_image", "SDL2_mixer", "SDL2_ttf", //
     "fmt",     "utfcpp",     "SimpleIni",  "sox",      //
 };
