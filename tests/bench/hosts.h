@@ -21,6 +21,8 @@ public:
     bool message_open() const { return machine_.platform().messages.open(); }
     /// One frame as the game's own loop runs it, without the sleep; answers how long it took in milliseconds.
     double frame();
+    /// The frames so far that took longer than two frames' time and showed more than the black of a change of room.
+    int hitches() const { return hitches_; }
 
 private:
     void send(const Touch& touch);
@@ -30,6 +32,7 @@ private:
     SdlPlatform machine_;
     Game game_;
     Hands hands_;
+    int hitches_ = 0;
 };
 
 /// The whole game without a window, played by the automatic player.
@@ -39,6 +42,7 @@ public:
 
     World& world() { return game_.world(); }
     bool message_open() const { return host_.messages.open(); }
+    const RecordingRenderer& renderer() const { return host_.renderer; }
     void frame();
     int frames() const { return frames_; }
     /// The time the game's frames took, without the player's decisions between them.
