@@ -8,8 +8,12 @@
 namespace kiv {
 namespace {
 
-/// Well within the two frames after which a player sees one missed.
-constexpr auto QUIET_FRAME_BUDGET = 20ms;
+// Pictures are loaded ahead while a frame is done before it is due. On the clock, a frame that loads ends this long
+// after it took its events, within the time of a frame at 60 a second; paced by the display, which has just shown the
+// frame, it loads for this long after presenting, leaving the next frame the rest. A frame that shows only black, in a
+// change of room, may take longer, and loads at least one picture.
+constexpr auto QUIET_FRAME_BUDGET = 12ms;
+constexpr auto SPARE_AFTER_REFRESH = 4ms;
 constexpr auto BLANK_FRAME_BUDGET = 60ms;
 /// After this many frames in a row at less than three quarters of the frame's time, the display is taken not to wait
 /// for its refreshes after all, and the clock paces the frames.
@@ -91,10 +95,11 @@ void SdlPlatform::present()
     if (window_.shows_performance())
         overlay_.draw(renderer_, view_);
     renderer_.present();
-    // Pictures that the room may show are loaded ahead in what is left of a frame's time, a little at a time; a
-    // frame that shows only black, in a change of room, may take longer, and loads at least one.
     const bool blank = renderer_.frame_blank();
-    renderer_.ready_until(events_taken_ + (blank ? BLANK_FRAME_BUDGET : QUIET_FRAME_BUDGET), blank);
+    const auto deadline = blank               ? events_taken_ + BLANK_FRAME_BUDGET
+                          : paced_by_display_ ? FrameClock::Clock::now() + SPARE_AFTER_REFRESH
+                                              : events_taken_ + QUIET_FRAME_BUDGET;
+    renderer_.ready_until(deadline, blank);
 }
 
 void SdlPlatform::sleep()
