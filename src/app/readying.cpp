@@ -4,6 +4,7 @@
 #include "career/series/challenge_slots.h"
 #include "career/teams/teams.h"
 #include "framework/save/save_store.h"
+#include "match/flow/ctr_game.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@ constexpr std::string_view OPTIONS[] = {"spr_btn_options_", "spr_options_dot_"};
 constexpr std::string_view GAME_MODE[] = {"spr_choose_game_mode", "spr_mode_icon_", "spr_mode_panel",
                                           "spr_btn_start_game"};
 constexpr std::string_view PREGAME[] = {"spr_series_banner", "spr_btn_start_innings"};
+constexpr std::string_view STORE[] = {"bg_store", "spr_pack_", "spr_iap_", "spr_btn_iap_", "spr_btn_close"};
 // The match's popups, before the rest of its pictures, which it draws from its first frame on.
 constexpr std::string_view MATCH[] = {"spr_mission_reminder_",
                                       "spr_pregame_selected_",
@@ -42,6 +44,8 @@ constexpr std::string_view MATCH[] = {"spr_mission_reminder_",
                                       "SPR_DRS_",
                                       "spr_drs_",
                                       "spr_summary_",
+                                      "spr_btn_close_circle",
+                                      "spr_btn_yellow_sm",
                                       "bg_sky_",
                                       "bg_special_card_holders",
                                       "bg_stumps"};
@@ -139,11 +143,8 @@ void add_match(World& world, List& list)
     list.add_families(PREGAME);
 }
 
-} // namespace
-
-std::vector<const Picture*> pictures_to_ready(World& world, Room room)
+void add_ready(World& world, Room room, List& list)
 {
-    List list{world.platform().catalogue};
     switch (room) {
     case rm_init: list.add_families(SPLASH); break;
     case rm_splash:
@@ -181,6 +182,7 @@ std::vector<const Picture*> pictures_to_ready(World& world, Room room)
         break;
     case rm_game_mode:
         list.add_families(GAME_MODE);
+        list.add_families(STORE);
         list.add_families(MENU);
         list.add_families(PREGAME);
         list.add_families(START);
@@ -189,13 +191,53 @@ std::vector<const Picture*> pictures_to_ready(World& world, Room room)
     case rm_ad_transition:
         list.add_families(PREGAME);
         add_series(world, list);
+        list.add_families(STORE);
         list.add_families(MENU);
         list.add_families(GAME_MODE);
         list.add_families(START);
         break;
     case rm_main:
-    case rm_20_OB: add_match(world, list); break;
+    case rm_20_OB:
+        add_match(world, list);
+        if (room == rm_20_OB)
+            list.add(Sprite{"spr_onboarding_20OB"});
+        break;
     }
+}
+
+/// What the room's first frame shows of what its list lacks.
+void add_first(World& world, Room room, List& list)
+{
+    switch (room) {
+    case rm_main:
+    case rm_20_OB:
+        for (const Sprite& sky : skies())
+            list.add(sky);
+        list.add(pitch_for(current_innings(world).team));
+        list.add(teamBackground(current_innings(world).team));
+        list.add(Sprite{"bg_stumps"});
+        list.add(Sprite{"bg_special_card_holders"});
+        break;
+    case rm_startscreen: list.add_families(START); break;
+    case rm_splash: list.add_families(SPLASH); break;
+    default: list.add_families(MENU);
+    }
+}
+
+} // namespace
+
+std::vector<const Picture*> pictures_to_ready(World& world, Room room)
+{
+    List list{world.platform().catalogue};
+    add_ready(world, room, list);
+    return list.take();
+}
+
+std::vector<const Picture*> pictures_to_foresee(World& world, Room room)
+{
+    List list{world.platform().catalogue};
+    add_first(world, room, list);
+    add_ready(world, room, list);
     return list.take();
 }
 

@@ -65,8 +65,8 @@ double WindowedGame::frame()
         for (const auto& [picture, frame, decoding, uploading, ahead] : pictures.loaded_this_frame())
             fmt::print(stderr, "  {}: {} {} ({:.1f} ms decoding, {:.1f} uploading)\n",
                        ahead ? "made ready" : "first drawn", picture->sprite.name(), frame, decoding, uploading);
-        fmt::print(stderr, "  {:.1f} MB of pictures, {} waiting to be made ready\n", pictures.bytes() / 1048576.0,
-                   pictures.waiting());
+        fmt::print(stderr, "  {:.1f} MB of pictures, {} waiting to be made ready, {} made ready in vain\n",
+                   pictures.bytes() / 1048576.0, pictures.waiting(), pictures.wasted());
     }
     return took;
 }

@@ -1,5 +1,6 @@
 #include "bench/hosts.h"
 #include "bench/innings.h"
+#include "screens/store/menu_iap_store.h"
 #include "support/saves.h"
 #include "support/test_game.h"
 
@@ -50,7 +51,7 @@ private:
 };
 
 // A picture that a room first shows while the player watches must be made ready before it: a menu's buttons, the
-// match's popups, the summary, the cards of each side.
+// store, the match's popups, the summary, the cards of each side, the 20 Rura Reda's introduction.
 TEST(Readying, EveryRoomAsksAheadForWhatItShowsAfterItsFirstFrame)
 {
     bench::HeadlessGame game{test_catalogue(), seasoned_save(), 1};
@@ -61,8 +62,16 @@ TEST(Readying, EveryRoomAsksAheadForWhatItShowsAfterItsFirstFrame)
         for (int frame = 0; frame < 300; ++frame)
             watch.frame();
     }
+    open_store(game.world(), [](World&) {});
+    for (int frame = 0; frame < 300; ++frame)
+        watch.frame();
     for (int played = 0; played < 4; ++played)
         bench::play_innings(game, played, [&] { watch.frame(); });
+    game.world().room_goto(rm_20_OB);
+    watch.frame();
+    innings(game.world()).drsAlreadyUsedThisGame = true;
+    for (int frame = 0; frame < bench::LONGEST_INNINGS && !bench::innings_over(game.world()); ++frame)
+        watch.frame();
     EXPECT_THAT(watch.unready(), testing::IsEmpty());
 }
 

@@ -1,6 +1,5 @@
 #include "platform/sdl/picture_cache.h"
 
-#include <filesystem>
 #include <ranges>
 
 namespace kiv {
@@ -18,7 +17,39 @@ constexpr double MOST_SCENERY_TEXELS = 1.75;
 /// A shrunk picture that is shown this much larger than it was loaded is loaded again.
 constexpr double MOST_ENLARGEMENT = 1.5;
 
+/// A texture this small is sent to video memory at any time.
+constexpr std::size_t SMALL_UPLOAD = 256 << 10;
+/// Decoding ahead pauses while this much waits for video memory.
+constexpr std::size_t MOST_DECODED_BYTES = 4 << 20;
+
+using Clock = std::chrono::steady_clock;
+
+std::size_t bytes_of(const auto& decoded)
+{
+    return decoded ? decoded->bitmap.pixels.size() * sizeof(Pixel) : 0;
+}
+
+double milliseconds_since(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 } // namespace
+
+PictureCache::PictureCache(SDL_Renderer& device, const Catalogue& catalogue, Journal& journal)
+    : device_{device}, catalogue_{catalogue}, journal_{journal}, decoder_{[this] { decode_ahead(); }}
+{
+}
+
+PictureCache::~PictureCache()
+{
+    {
+        const std::scoped_lock lock{mutex_};
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    decoder_.join();
+}
 
 void PictureCache::begin_frame(double screen_density)
 {
@@ -30,8 +61,9 @@ void PictureCache::begin_frame(double screen_density)
 PictureCache::Loaded* PictureCache::find(const Picture& picture, int frame, double shown_density)
 {
     const auto [found, is_new] = entries_.try_emplace({&picture, frame});
-    auto& [loaded, last_shown] = found->second;
+    auto& [loaded, last_shown, unshown] = found->second;
     last_shown = frame_;
+    unshown = false;
     if (is_new || (loaded && loaded->shrunk && shown_density > loaded->mips.finest().density * MOST_ENLARGEMENT)) {
         // What first shows small is usually growing to its full size.
         loaded = load(picture, frame, std::max(shown_density, screen_density_));
@@ -42,76 +74,127 @@ PictureCache::Loaded* PictureCache::find(const Picture& picture, int frame, doub
 
 void PictureCache::ready(std::span<const Picture* const> pictures)
 {
-    waiting_.clear();
-    for (const Picture* picture : pictures | std::views::reverse)
-        for (int frame = picture->frames - 1; frame >= 0; --frame)
-            waiting_.emplace_back(picture, frame);
+    {
+        const std::scoped_lock lock{mutex_};
+        waiting_.clear();
+        for (const Picture* picture : pictures | std::views::reverse)
+            for (int frame = picture->frames - 1; frame >= 0; --frame)
+                if (!entries_.contains({picture, frame}))
+                    waiting_.emplace_back(picture, frame);
+    }
+    changed_.notify_all();
 }
 
-void PictureCache::ready_until(std::chrono::steady_clock::time_point deadline, bool any)
+void PictureCache::ready_until(Clock::time_point deadline, bool wait)
 {
-    using namespace std::chrono;
-    while (!waiting_.empty()) {
-        const auto [picture, frame] = waiting_.back();
-        if (entries_.contains({picture, frame})) {
-            waiting_.pop_back();
+    std::unique_lock lock{mutex_};
+    density_ahead_ = screen_density_;
+    while (Clock::now() < deadline) {
+        if (decoded_.empty()) {
+            if (!wait || (waiting_.empty() && !decoding_))
+                return;
+            changed_.wait_until(lock, deadline);
             continue;
         }
-        const auto estimate = duration<double, std::milli>{load_estimate(*picture, frame)};
-        if (!std::exchange(any, false) &&
-            steady_clock::now() + duration_cast<steady_clock::duration>(estimate) > deadline)
+        // A large texture is sent only when there is time for it.
+        const std::size_t bytes = bytes_of(decoded_.front().second);
+        if (!wait && bytes > SMALL_UPLOAD &&
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>{
+                               static_cast<double>(bytes) / MEGABYTE * ms_per_uploaded_megabyte_}) >
+                deadline)
             return;
-        waiting_.pop_back();
-        Entry& entry = entries_[{picture, frame}];
-        // Shown now as far as the budget is concerned, so that it stays until it is.
-        entry.last_shown = frame_;
-        entry.loaded = load(*picture, frame, screen_density_, true);
-        keep_within_budget();
+        auto [key, decoded] = std::move(decoded_.front());
+        decoded_.pop_front();
+        decoded_bytes_ -= bytes_of(decoded);
+        lock.unlock();
+        changed_.notify_all();
+        // It may have been shown, and so loaded, in the meantime.
+        if (const auto [found, is_new] = entries_.try_emplace(key); is_new) {
+            const auto [picture, frame] = key;
+            found->second.last_shown = frame_;
+            found->second.unshown = true;
+            if (decoded)
+                found->second.loaded = upload(*picture, frame, *decoded, true);
+            else
+                journal_.record(Journal::Kind::missing, picture->sprite.name());
+            keep_within_budget();
+        }
+        lock.lock();
     }
 }
 
-double PictureCache::load_estimate(const Picture& picture, int frame) const
+std::size_t PictureCache::waiting() const
 {
-    std::error_code failed;
-    const auto bytes = std::filesystem::file_size(catalogue_.picture_file(picture, frame), failed);
-    return failed ? 0 : static_cast<double>(bytes) / MEGABYTE * ms_per_file_megabyte_;
+    const std::scoped_lock lock{mutex_};
+    return waiting_.size() + decoding_.has_value() + decoded_.size();
 }
 
-std::optional<PictureCache::Loaded> PictureCache::load(const Picture& picture, int frame, double density, bool ahead)
+void PictureCache::decode_ahead()
 {
-    using Clock = std::chrono::steady_clock;
-    const auto since = [](Clock::time_point start) {
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    };
+    std::unique_lock lock{mutex_};
+    while (true) {
+        changed_.wait(lock, [this] {
+            return stopping_ || (decoded_bytes_ < MOST_DECODED_BYTES && !waiting_.empty() && density_ahead_ > 0);
+        });
+        if (stopping_)
+            return;
+        const Key key = waiting_.back();
+        waiting_.pop_back();
+        decoding_ = key;
+        const double density = density_ahead_;
+        lock.unlock();
+        std::optional<Decoded> decoded = decode(*key.first, key.second, density);
+        lock.lock();
+        decoding_.reset();
+        decoded_bytes_ += bytes_of(decoded);
+        decoded_.emplace_back(key, std::move(decoded));
+        changed_.notify_all();
+    }
+}
+
+std::optional<PictureCache::Decoded> PictureCache::decode(const Picture& picture, int frame, double density) const
+{
     const Clock::time_point start = Clock::now();
     SurfacePtr png = load_png(catalogue_.picture_file(picture, frame));
-    if (!png) {
-        journal_.record(Journal::Kind::missing, picture.sprite.name());
+    if (!png)
         return std::nullopt;
-    }
     const auto [width, height] = picture.size;
     const double baked_density = width > height ? png->w / width : png->h / height;
     const double most_texels = width * height >= SCENERY_AREA ? MOST_SCENERY_TEXELS : MipChain::MOST_TEXELS;
     int shrink = 1;
     while (baked_density / shrink > density * most_texels)
         shrink *= 2;
-    const Bitmap bitmap = to_bitmap(*png, shrink);
+    Bitmap bitmap = to_bitmap(*png, shrink);
     png.reset();
-    const double decoding_ms = since(start);
-    const Clock::time_point uploaded = Clock::now();
+    return Decoded{std::move(bitmap), baked_density / shrink, shrink > 1, milliseconds_since(start)};
+}
 
-    const double kept = baked_density / shrink;
+std::optional<PictureCache::Loaded> PictureCache::load(const Picture& picture, int frame, double density)
+{
+    const std::optional<Decoded> decoded = decode(picture, frame, density);
+    if (!decoded) {
+        journal_.record(Journal::Kind::missing, picture.sprite.name());
+        return std::nullopt;
+    }
+    return upload(picture, frame, *decoded, false);
+}
+
+PictureCache::Loaded PictureCache::upload(const Picture& picture, int frame, const Decoded& decoded, bool ahead)
+{
+    const Clock::time_point start = Clock::now();
+    const Bitmap& bitmap = decoded.bitmap;
+    const double kept = decoded.density;
     const SDL_Rect ink = bitmap.ink();
     // The margin leaves room for the filter to fade out.
     const Box inked = Box::at({ink.x / kept, ink.y / kept}, {ink.w / kept, ink.h / kept}).inset(-2 / kept);
     const bool hard_edged = ink.x == 0 || ink.y == 0 || ink.x + ink.w == bitmap.width || ink.y + ink.h == bitmap.height;
-    Loaded loaded{MipChain{{Texture::from(device_, bitmap), kept}}, inked, bitmap.opaque(), hard_edged, shrink > 1};
-    loaded_this_frame_.push_back({&picture, frame, decoding_ms, since(uploaded), ahead});
-    // Small files take longest for their size, so the estimate learns from the larger.
-    std::error_code failed;
-    const auto file_bytes = std::filesystem::file_size(catalogue_.picture_file(picture, frame), failed);
-    if (!failed && file_bytes > 64 * 1024)
-        ms_per_file_megabyte_ = std::max(ms_per_file_megabyte_ * 0.5, since(start) / (file_bytes / MEGABYTE));
+    Loaded loaded{MipChain{{Texture::from(device_, bitmap), kept}}, inked, bitmap.opaque(), hard_edged, decoded.shrunk};
+    const double uploading_ms = milliseconds_since(start);
+    loaded_this_frame_.push_back({&picture, frame, decoded.decoding_ms, uploading_ms, ahead});
+    // Small textures take longest for their size, so the estimate learns from the larger.
+    if (const double megabytes = static_cast<double>(bitmap.pixels.size() * sizeof(Pixel)) / MEGABYTE;
+        megabytes * MEGABYTE > SMALL_UPLOAD)
+        ms_per_uploaded_megabyte_ = std::max(ms_per_uploaded_megabyte_ / 2, uploading_ms / megabytes);
     return loaded;
 }
 
@@ -123,6 +206,7 @@ void PictureCache::keep_within_budget()
         const auto oldest = std::ranges::min_element(entries_, {}, [](auto& each) { return each.second.last_shown; });
         if (oldest->second.last_shown + 1 >= frame_)
             return;
+        wasted_ += oldest->second.unshown;
         entries_.erase(oldest);
     }
 }

@@ -8,13 +8,15 @@
 namespace kiv {
 namespace {
 
-// Pictures are loaded ahead while a frame is done before it is due. On the clock, a frame that loads ends this long
-// after it took its events, within the time of a frame at 60 a second; paced by the display, which has just shown the
-// frame, it loads for this long after presenting, leaving the next frame the rest. A frame that shows only black, in a
-// change of room, may take longer, and loads at least one picture.
+// Pictures decoded ahead go to video memory while a frame is done before it is due. On the clock, a frame that sends
+// them ends this long after it took its events, within the time of a frame at 60 a second; paced by the display,
+// which has just shown the frame, it sends them for this long after presenting, leaving the next frame the rest. A
+// frame that shows only black, in a change of room, may take longer, and waits for the decoding.
 constexpr auto QUIET_FRAME_BUDGET = 12ms;
 constexpr auto SPARE_AFTER_REFRESH = 4ms;
-constexpr auto BLANK_FRAME_BUDGET = 60ms;
+constexpr auto BLANK_FRAME_BUDGET = 40ms;
+/// Even a frame that is late sends a small picture or so, so that readying goes on on a busy machine.
+constexpr auto LEAST_SENDING = 1ms;
 /// After this many frames in a row at less than three quarters of the frame's time, the display is taken not to wait
 /// for its refreshes after all, and the clock paces the frames.
 constexpr int MOST_EARLY_FRAMES = 30;
@@ -96,9 +98,10 @@ void SdlPlatform::present()
         overlay_.draw(renderer_, view_);
     renderer_.present();
     const bool blank = renderer_.frame_blank();
-    const auto deadline = blank               ? events_taken_ + BLANK_FRAME_BUDGET
-                          : paced_by_display_ ? FrameClock::Clock::now() + SPARE_AFTER_REFRESH
-                                              : events_taken_ + QUIET_FRAME_BUDGET;
+    const auto deadline = blank ? events_taken_ + BLANK_FRAME_BUDGET
+                          : paced_by_display_
+                              ? FrameClock::Clock::now() + SPARE_AFTER_REFRESH
+                              : std::max(events_taken_ + QUIET_FRAME_BUDGET, FrameClock::Clock::now() + LEAST_SENDING);
     renderer_.ready_until(deadline, blank);
 }
 
