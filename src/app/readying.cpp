@@ -161,6 +161,7 @@ void add_ready(World& world, Room room, List& list)
         list.add_families(GAME_MODE);
         list.add_families(OPTIONS);
         list.add_families(CHARACTERS);
+        add_profile(world, list);
         list.add_families(PROFILE_CREATE);
         break;
     case rm_profile_create:

@@ -2,6 +2,10 @@
 
 #include <ranges>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kiv {
 namespace {
 
@@ -36,8 +40,25 @@ double milliseconds_since(Clock::time_point start)
 
 } // namespace
 
+namespace {
+
+/// Decoding takes buffers of many megabytes, and on two threads. Left to itself, the C library would keep what they
+/// freed in a heap for each thread and take ever larger ones from its heaps, which it hardly gives back; this has them
+/// share one heap and go back to the system when freed.
+std::thread start_decoding(PictureCache* cache, void (PictureCache::*decode)())
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
+    return std::thread{decode, cache};
+}
+
+} // namespace
+
 PictureCache::PictureCache(SDL_Renderer& device, const Catalogue& catalogue, Journal& journal)
-    : device_{device}, catalogue_{catalogue}, journal_{journal}, decoder_{[this] { decode_ahead(); }}
+    : device_{device}, catalogue_{catalogue}, journal_{journal}, decoder_{
+                                                                     start_decoding(this, &PictureCache::decode_ahead)}
 {
 }
 
@@ -67,13 +88,14 @@ PictureCache::Loaded* PictureCache::find(const Picture& picture, int frame, doub
     if (is_new || (loaded && loaded->shrunk && shown_density > loaded->mips.finest().density * MOST_ENLARGEMENT)) {
         // What first shows small is usually growing to its full size.
         loaded = load(picture, frame, std::max(shown_density, screen_density_));
-        keep_within_budget();
+        keep_within_budget(frame_ - 1);
     }
     return loaded ? &*loaded : nullptr;
 }
 
 void PictureCache::ready(std::span<const Picture* const> pictures)
 {
+    ready_since_ = frame_;
     {
         const std::scoped_lock lock{mutex_};
         waiting_.clear();
@@ -88,7 +110,8 @@ void PictureCache::ready(std::span<const Picture* const> pictures)
 void PictureCache::ready_until(Clock::time_point deadline, bool wait)
 {
     std::unique_lock lock{mutex_};
-    density_ahead_ = screen_density_;
+    if (std::exchange(density_ahead_, screen_density_) != screen_density_)
+        changed_.notify_all();
     while (Clock::now() < deadline) {
         if (decoded_.empty()) {
             if (!wait || (waiting_.empty() && !decoding_))
@@ -108,6 +131,16 @@ void PictureCache::ready_until(Clock::time_point deadline, bool wait)
         decoded_bytes_ -= bytes_of(decoded);
         lock.unlock();
         changed_.notify_all();
+        // What is loaded ahead makes way only for pictures that the room has not shown; once the rest of the budget is
+        // in use, the room has readied what it can.
+        if (!room_for(bytes_of(decoded))) {
+            lock.lock();
+            waiting_.clear();
+            decoded_.clear();
+            decoded_bytes_ = 0;
+            changed_.notify_all();
+            return;
+        }
         // It may have been shown, and so loaded, in the meantime.
         if (const auto [found, is_new] = entries_.try_emplace(key); is_new) {
             const auto [picture, frame] = key;
@@ -117,7 +150,7 @@ void PictureCache::ready_until(Clock::time_point deadline, bool wait)
                 found->second.loaded = upload(*picture, frame, *decoded, true);
             else
                 journal_.record(Journal::Kind::missing, picture->sprite.name());
-            keep_within_budget();
+            keep_within_budget(ready_since_);
         }
         lock.lock();
     }
@@ -198,13 +231,25 @@ PictureCache::Loaded PictureCache::upload(const Picture& picture, int frame, con
     return loaded;
 }
 
-void PictureCache::keep_within_budget()
+double PictureCache::budget() const
 {
-    const double budget =
-        std::clamp(BUDGET_AT_DENSITY_1 * screen_density_ * screen_density_, LEAST_BUDGET, BUDGET_AT_DENSITY_1);
-    while (static_cast<double>(bytes()) > budget) {
+    return std::clamp(BUDGET_AT_DENSITY_1 * screen_density_ * screen_density_, LEAST_BUDGET, BUDGET_AT_DENSITY_1);
+}
+
+bool PictureCache::room_for(std::size_t more) const
+{
+    double free = budget() - static_cast<double>(bytes());
+    for (const auto& [key, entry] : entries_)
+        if (entry.loaded && entry.last_shown < ready_since_)
+            free += static_cast<double>(entry.loaded->mips.bytes());
+    return static_cast<double>(more) <= free;
+}
+
+void PictureCache::keep_within_budget(std::int64_t newest_to_free)
+{
+    while (static_cast<double>(bytes()) > budget()) {
         const auto oldest = std::ranges::min_element(entries_, {}, [](auto& each) { return each.second.last_shown; });
-        if (oldest->second.last_shown + 1 >= frame_)
+        if (oldest->second.last_shown >= newest_to_free)
             return;
         wasted_ += oldest->second.unshown;
         entries_.erase(oldest);

@@ -84,7 +84,11 @@ private:
     std::optional<Decoded> decode(const Picture& picture, int frame, double density) const;
     std::optional<Loaded> load(const Picture& picture, int frame, double density);
     Loaded upload(const Picture& picture, int frame, const Decoded& decoded, bool ahead);
-    void keep_within_budget();
+    double budget() const;
+    /// True when that many more bytes fit, once the pictures not shown since the last ready() make way.
+    bool room_for(std::size_t more) const;
+    /// Frees the pictures shown longest ago, but none shown at `newest_to_free` or later, while over the budget.
+    void keep_within_budget(std::int64_t newest_to_free);
     void decode_ahead();
 
     SDL_Renderer& device_;
@@ -95,6 +99,8 @@ private:
     std::int64_t frame_ = 0;
     std::vector<FirstLoad> loaded_this_frame_;
     int wasted_ = 0;
+    /// The frame of the last ready(), when the room changed.
+    std::int64_t ready_since_ = 0;
     /// Milliseconds to send a megabyte of texels to video memory, as the loads so far took.
     double ms_per_uploaded_megabyte_ = 4;
 
