@@ -32,23 +32,20 @@ constexpr std::string_view MATCH[] = {"spr_mission_reminder_",
                                       "spr_btn_help",
                                       "spr_btn_pause",
                                       "spr_hud_",
+                                      "spr_howzat_head_",
+                                      "spr_howzat_arm_",
+                                      "SPR_RUNOUT_",
+                                      "spr_runout_",
+                                      "spr_summary_",
+                                      "spr_fifty_layer_white",
+                                      "spr_profile_layer_white",
                                       "spr_card_",
                                       "spr_ball",
                                       "spr_particle_",
-                                      "spr_howzat_head_",
-                                      "spr_howzat_arm_",
-                                      "spr_fifty_layer_white",
-                                      "spr_profile_layer_white",
-                                      "SPR_RUNOUT_",
-                                      "spr_runout_",
                                       "SPR_DRS_",
                                       "spr_drs_",
-                                      "spr_summary_",
                                       "spr_btn_close_circle",
-                                      "spr_btn_yellow_sm",
-                                      "bg_sky_",
-                                      "bg_special_card_holders",
-                                      "bg_stumps"};
+                                      "spr_btn_yellow_sm"};
 // Cards of one team or another are picked for the teams in play.
 constexpr std::string_view ONE_TEAMS[] = {"spr_card_back_", "spr_card_flag_"};
 
@@ -191,8 +188,8 @@ void add_ready(World& world, Room room, List& list)
     case rm_pregame:
     case rm_ad_transition:
         list.add_families(PREGAME);
-        add_series(world, list);
         list.add_families(STORE);
+        add_series(world, list);
         list.add_families(MENU);
         list.add_families(GAME_MODE);
         list.add_families(START);

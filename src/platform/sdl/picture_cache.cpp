@@ -107,21 +107,17 @@ void PictureCache::ready(std::span<const Picture* const> pictures)
     changed_.notify_all();
 }
 
-void PictureCache::ready_until(Clock::time_point deadline, bool wait)
+void PictureCache::ready_until(Clock::time_point deadline)
 {
     std::unique_lock lock{mutex_};
     if (std::exchange(density_ahead_, screen_density_) != screen_density_)
         changed_.notify_all();
     while (Clock::now() < deadline) {
-        if (decoded_.empty()) {
-            if (!wait || (waiting_.empty() && !decoding_))
-                return;
-            changed_.wait_until(lock, deadline);
-            continue;
-        }
+        if (decoded_.empty())
+            return;
         // A large texture is sent only when there is time for it.
         const std::size_t bytes = bytes_of(decoded_.front().second);
-        if (!wait && bytes > SMALL_UPLOAD &&
+        if (bytes > SMALL_UPLOAD &&
             Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>{
                                static_cast<double>(bytes) / MEGABYTE * ms_per_uploaded_megabyte_}) >
                 deadline)

@@ -50,8 +50,8 @@ public:
     Loaded* find(const Picture& picture, int frame, double shown_density);
     /// Replaces the pictures waiting to be loaded before they are first shown; the first is decoded first.
     void ready(std::span<const Picture* const> pictures);
-    /// Sends the pictures decoded ahead to video memory until `deadline`; with `wait`, waits for the decoding too.
-    void ready_until(std::chrono::steady_clock::time_point deadline, bool wait);
+    /// Sends the pictures decoded ahead to video memory until `deadline`, as far as they are decoded.
+    void ready_until(std::chrono::steady_clock::time_point deadline);
     std::size_t waiting() const;
     /// How many pictures loaded ahead have made way for others before they were shown.
     int wasted() const { return wasted_; }

@@ -11,7 +11,7 @@ namespace {
 // Pictures decoded ahead go to video memory while a frame is done before it is due. On the clock, a frame that sends
 // them ends this long after it took its events, within the time of a frame at 60 a second; paced by the display,
 // which has just shown the frame, it sends them for this long after presenting, leaving the next frame the rest. A
-// frame that shows only black, in a change of room, may take longer, and waits for the decoding.
+// frame that shows only black, in a change of room, may take longer.
 constexpr auto QUIET_FRAME_BUDGET = 12ms;
 constexpr auto SPARE_AFTER_REFRESH = 4ms;
 constexpr auto BLANK_FRAME_BUDGET = 40ms;
@@ -102,7 +102,7 @@ void SdlPlatform::present()
                           : paced_by_display_
                               ? FrameClock::Clock::now() + SPARE_AFTER_REFRESH
                               : std::max(events_taken_ + QUIET_FRAME_BUDGET, FrameClock::Clock::now() + LEAST_SENDING);
-    renderer_.ready_until(deadline, blank);
+    renderer_.ready_until(deadline);
 }
 
 void SdlPlatform::sleep()

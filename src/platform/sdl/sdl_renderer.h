@@ -31,7 +31,7 @@ public:
     /// True when the last frame showed nothing but one colour, which hides every picture.
     bool frame_blank() const { return frame_.blank(); }
     /// Loads pictures that the room may show, before they are shown; see PictureCache::ready_until().
-    void ready_until(std::chrono::steady_clock::time_point deadline, bool any) { pictures_.ready_until(deadline, any); }
+    void ready_until(std::chrono::steady_clock::time_point deadline) { pictures_.ready_until(deadline); }
 
     void begin_frame(Size view) override;
     void end_frame() override {}
