@@ -38,8 +38,8 @@ bool tells_slow_frames()
 
 WindowedGame::WindowedGame(const Catalogue& catalogue, const std::filesystem::path& storage, const std::string& save,
                            std::uint64_t seed)
-    : storage_{storage}, machine_{catalogue, with_save(storage_, save), Device::desktop}, game_{machine_.platform()},
-      hands_{seed}
+    : storage_{storage}, behind_{with_save(storage_, save)}, machine_{catalogue, behind_, Device::desktop},
+      game_{machine_.platform()}, hands_{seed}
 {
 }
 

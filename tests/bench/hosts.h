@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "bench/hands.h"
 #include "platform/engine/file_storage.h"
+#include "platform/engine/write_behind_storage.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/memory_storage.h"
 #include "platform/sdl/sdl_platform.h"
@@ -29,6 +30,8 @@ private:
     Point in_window(Point in_room);
 
     FileStorage storage_;
+    /// As in the game, the save points leave the disk's wait to a thread.
+    WriteBehindStorage behind_;
     SdlPlatform machine_;
     Game game_;
     Hands hands_;
