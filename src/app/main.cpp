@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "platform/engine/file_storage.h"
+#include "platform/engine/write_behind_storage.h"
 #include "platform/sdl/folders.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -44,7 +45,9 @@ std::optional<Options> parse(std::span<char*> arguments)
 void play(const Options& options)
 {
     const Catalogue catalogue{asset_folder()};
-    FileStorage storage{options.storage.empty() ? user_folder() : options.storage};
+    FileStorage disk{options.storage.empty() ? user_folder() : options.storage};
+    // A save point's frame would otherwise wait for the disk, which can take longer than several frames.
+    WriteBehindStorage storage{disk};
     SdlPlatform machine{catalogue, storage, options.device};
     Game game{machine.platform()};
     while (machine.take_events(game.world().view.area)) {

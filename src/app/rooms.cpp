@@ -1,6 +1,7 @@
 #include "app/rooms.h"
 
 #include "app/ctr_mat_init.h"
+#include "app/readying.h"
 #include "framework/screen/obj_room_backdrop.h"
 #include "match/flow/ctr_game.h"
 #include "screens/characters/menu_characters.h"
@@ -24,9 +25,7 @@ void furnish(World& world, const Sprite& backdrop = {})
     (world.create<Contents>(0, 0), ...);
 }
 
-} // namespace
-
-void build_room(World& world, Room room)
+void furnish_room(World& world, Room room)
 {
     switch (room) {
     case rm_init: return furnish<ctr_mat_init>(world);
@@ -46,6 +45,14 @@ void build_room(World& world, Room room)
 
     case rm_ad_transition: return furnish<obj_ad_transition>(world);
     }
+}
+
+} // namespace
+
+void build_room(World& world, Room room)
+{
+    furnish_room(world, room);
+    world.platform().renderer.ready(pictures_to_ready(world, room));
 }
 
 } // namespace kiv

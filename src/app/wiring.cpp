@@ -1,8 +1,10 @@
 #include "app/wiring.h"
 
+#include "app/readying.h"
 #include "career/career_signals.h"
 #include "framework/events/generic_events.h"
 #include "framework/ui/ctr_pause.h"
+#include "framework/ui/transition.h"
 #include "framework/util/instances.h"
 #include "match/flow/innings_end.h"
 #include "match/flow/table_events.h"
@@ -16,6 +18,12 @@
 
 namespace kiv {
 namespace {
+
+void connect_transitions_to_readying(World& world)
+{
+    world.state<obj_transition::Signals>().starting.connect(
+        [&world](Room room) { world.platform().renderer.ready(pictures_to_foresee(world, room)); });
+}
 
 void connect_career_to_services(World& world)
 {
@@ -59,6 +67,7 @@ void connect_match_to_summary(World& world)
 void connect_layers(World& world)
 {
     connect_career_to_services(world);
+    connect_transitions_to_readying(world);
     connect_framework_to_match(world);
     connect_pregame_and_store(world);
     // The pause menu closes before the summary opens.

@@ -25,6 +25,8 @@ MemoryStorage with_save(const std::string& save)
 
 /// A frame that takes longer than this is told of, with KIV_BENCH_TELL set.
 constexpr double SLOW_FRAME_MS = 10;
+/// A frame that takes longer misses the display's next refresh and the one after: the player sees it stand still.
+constexpr double HITCH_MS = 33;
 
 bool tells_slow_frames()
 {
@@ -36,8 +38,8 @@ bool tells_slow_frames()
 
 WindowedGame::WindowedGame(const Catalogue& catalogue, const std::filesystem::path& storage, const std::string& save,
                            std::uint64_t seed)
-    : storage_{storage}, machine_{catalogue, with_save(storage_, save), Device::desktop}, game_{machine_.platform()},
-      hands_{seed}
+    : storage_{storage}, behind_{with_save(storage_, save)}, machine_{catalogue, behind_, Device::desktop},
+      game_{machine_.platform()}, hands_{seed}
 {
 }
 
@@ -54,9 +56,18 @@ double WindowedGame::frame()
     const double game = milliseconds_since(start);
     machine_.present();
     const double took = milliseconds_since(start);
-    if (tells_slow_frames() && took > SLOW_FRAME_MS)
-        fmt::print(stderr, "slow frame in {}: {:.1f} ms, of which events {:.1f}, the game {:.1f}, presenting {:.1f}\n",
-                   room_name(world().room()), took, events, game - events, took - game);
+    const bool hitch = took > HITCH_MS && !machine_.renderer().frame_blank();
+    hitches_ += hitch;
+    if (tells_slow_frames() && took > SLOW_FRAME_MS) {
+        fmt::print(stderr, "{} in {}: {:.1f} ms, of which events {:.1f}, the game {:.1f}, presenting {:.1f}\n",
+                   hitch ? "HITCH" : "slow frame", room_name(world().room()), took, events, game - events, took - game);
+        const PictureCache& pictures = machine_.renderer().pictures();
+        for (const auto& [picture, frame, decoding, uploading, ahead] : pictures.loaded_this_frame())
+            fmt::print(stderr, "  {}: {} {} ({:.1f} ms decoding, {:.1f} uploading)\n",
+                       ahead ? "made ready" : "first drawn", picture->sprite.name(), frame, decoding, uploading);
+        fmt::print(stderr, "  {:.1f} MB of pictures, {} waiting to be made ready, {} made ready in vain\n",
+                   pictures.bytes() / 1048576.0, pictures.waiting(), pictures.wasted());
+    }
     return took;
 }
 

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "bench/hands.h"
 #include "platform/engine/file_storage.h"
+#include "platform/engine/write_behind_storage.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/memory_storage.h"
 #include "platform/sdl/sdl_platform.h"
@@ -21,15 +22,20 @@ public:
     bool message_open() const { return machine_.platform().messages.open(); }
     /// One frame as the game's own loop runs it, without the sleep; answers how long it took in milliseconds.
     double frame();
+    /// The frames so far that took longer than two frames' time and showed more than the black of a change of room.
+    int hitches() const { return hitches_; }
 
 private:
     void send(const Touch& touch);
     Point in_window(Point in_room);
 
     FileStorage storage_;
+    /// As in the game, the save points leave the disk's wait to a thread.
+    WriteBehindStorage behind_;
     SdlPlatform machine_;
     Game game_;
     Hands hands_;
+    int hitches_ = 0;
 };
 
 /// The whole game without a window, played by the automatic player.
@@ -39,6 +45,7 @@ public:
 
     World& world() { return game_.world(); }
     bool message_open() const { return host_.messages.open(); }
+    const RecordingRenderer& renderer() const { return host_.renderer; }
     void frame();
     int frames() const { return frames_; }
     /// The time the game's frames took, without the player's decisions between them.

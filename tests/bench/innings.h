@@ -2,13 +2,14 @@
 
 #include "career/innings.h"
 #include "career/teams/team.h"
+#include "match/flow/ctr_game_gui.h"
 #include "platform/engine/world.h"
 
 #include <functional>
 
 namespace kiv::bench {
 
-/// Lays a fresh table against that team, in the first slot of the series, from the next frame on.
+/// Lays a fresh table against that team, in the first slot of the series, once the change of room has begun.
 void begin_innings(World& world, Team team);
 /// True in a match room whose table has been cleared away.
 bool innings_over(World& world);
@@ -44,8 +45,9 @@ bool play_innings(Host& host, int innings, const std::function<void()>& frame)
     // A message box holds the whole game still, a change of room too, until the player has tapped it away.
     frames_until(host, 600, [&] { return host.world().room() != rm_init && !host.message_open(); });
     begin_innings(host.world(), opponent(innings));
-    // The frame that lays the table is the innings' first.
-    frame();
+    // The innings' first frame begins the change of room that lays its table.
+    for (int frames = 0; frames < 600 && !host.world().template exists<ctr_game_gui>(); ++frames)
+        frame();
     // A lost review does not end the innings yet, and would hold the table for good: it starts used, as in the tests.
     kiv::innings(host.world()).drsAlreadyUsedThisGame = true;
     for (int frames = 0; frames < LONGEST_INNINGS; ++frames) {

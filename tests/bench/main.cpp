@@ -108,8 +108,9 @@ int frames(std::span<char*> arguments)
     fmt::print("match_window {}x{}\nmatch_peak_mb {:.1f}\n", game.window_size().width, game.window_size().height,
                memory_mb("VmHWM"));
     fmt::print("match_frames {}\nmatch_frame_median_ms {:.3f}\nmatch_frame_p999_ms {:.3f}\nmatch_frame_worst_ms "
-               "{:.3f}\nmatch_stuck_innings {}\n",
-               match.size(), percentile(match, 0.5), percentile(match, 0.999), percentile(match, 1), stuck);
+               "{:.3f}\nmatch_stuck_innings {}\nmatch_hitches {}\n",
+               match.size(), percentile(match, 0.5), percentile(match, 0.999), percentile(match, 1), stuck,
+               game.hitches());
     const std::vector<double>& yardstick = bare.times();
     fmt::print("bare_frames {}\nbare_frame_median_ms {:.3f}\nbare_frame_p999_ms {:.3f}\nbare_frame_worst_ms {:.3f}\n{}",
                yardstick.size(), percentile(yardstick, 0.5), percentile(yardstick, 0.999), percentile(yardstick, 1),
@@ -122,9 +123,11 @@ int tour(std::span<char*> arguments)
     constexpr int FRAMES_A_SCREEN = 300;
     const Catalogue catalogue{asset_folder()};
     // A first launch: the splash, and the making of a character.
+    int first_launch_hitches = 0;
     {
         WindowedGame game{catalogue, arguments[0], "", 1};
         run_frames(game, FRAMES_A_SCREEN * 2);
+        first_launch_hitches = game.hitches();
     }
     WindowedGame game{catalogue, arguments[0], seasoned_save(), 1};
     for (const Room room : {rm_splash, rm_startscreen, rm_profile_create, rm_characters, rm_options, rm_game_mode,
@@ -145,7 +148,7 @@ int tour(std::span<char*> arguments)
     game.frame();
     kiv::innings(game.world()).drsAlreadyUsedThisGame = true;
     frames_until(game, LONGEST_INNINGS, [&] { return innings_over(game.world()); });
-    fmt::print("peak_mb {:.1f}\n", memory_mb("VmHWM"));
+    fmt::print("peak_mb {:.1f}\ntour_hitches {}\n", memory_mb("VmHWM"), first_launch_hitches + game.hitches());
     return 0;
 }
 

@@ -10,6 +10,7 @@ void obj_transition::on_create()
     depth = DEPTH_TRANSITION;
     animate(image_alpha, 0, 1, 0.3s, Ease::in_cubic);
     after(rs_alarm(21), [this] { change_room(); });
+    world().state<Signals>().starting(myRoom);
 }
 
 void obj_transition::change_room()

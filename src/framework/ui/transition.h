@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/signal.h"
 #include "platform/engine/world.h"
 
 namespace kiv {
@@ -8,6 +9,11 @@ namespace kiv {
 class obj_transition final : public Instance {
 public:
     explicit obj_transition(Room room) : myRoom{room} {}
+
+    struct Signals {
+        /// A change to that room has begun, and its first frame is some way off.
+        Signal<Room> starting;
+    };
 
     const Room myRoom;
 

@@ -47,11 +47,21 @@ void par_match_controller::start_innings()
     mat_event_create<eve_over_new>(world(), 5, QUEUED);
 }
 
+Sprite pitch_for(std::optional<Team> team)
+{
+    return std::count(GREEN_PITCHES.begin(), GREEN_PITCHES.end(), team) > 0 ? Sprite{"bg_pitch_2"} : "bg_pitch_1";
+}
+
+std::span<const Sprite> skies()
+{
+    return SKIES;
+}
+
 void par_match_controller::choose_ground()
 {
     const std::optional<Team> team = current_innings(world()).team;
     sky = world().random().pick(SKIES);
-    pitch = std::count(GREEN_PITCHES.begin(), GREEN_PITCHES.end(), team) > 0 ? Sprite{"bg_pitch_2"} : "bg_pitch_1";
+    pitch = pitch_for(team);
     stadium = teamBackground(team);
 }
 

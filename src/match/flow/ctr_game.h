@@ -1,9 +1,15 @@
 #pragma once
 
+#include "career/teams/team.h"
 #include "framework/util/cached_image.h"
 #include "platform/engine/instance.h"
 
 namespace kiv {
+
+/// The pitch laid against that opponent.
+Sprite pitch_for(std::optional<Team> team);
+/// The skies of which each innings is given one by chance.
+std::span<const Sprite> skies();
 
 /// Starts the innings of its room and draws the ground, from the first over to the end of the summary.
 class par_match_controller : public Instance {

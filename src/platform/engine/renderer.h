@@ -5,6 +5,7 @@
 #include "platform/engine/geometry.h"
 
 #include <memory>
+#include <span>
 
 namespace kiv {
 
@@ -47,6 +48,8 @@ public:
     virtual void end_surface() = 0;
     virtual void draw_surface(const Surface& surface, const Brush& brush) = 0;
 
+    /// The pictures that this room may show, to be made ready before they are first drawn, first to last.
+    virtual void ready(std::span<const Picture* const> pictures) = 0;
     /// Frees the video memory of pictures that are not in use.
     virtual void release_textures() = 0;
     /// Writes `area` of the frame drawn so far to a PNG file, a pixel to a unit. False when that failed.

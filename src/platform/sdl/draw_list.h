@@ -29,6 +29,8 @@ public:
     bool in_sight(const Box& box, const Transform& transform) const { return transform.bounds(box).overlaps(bounds_); }
     /// True when nothing will show through the target.
     bool covered() const { return covered_; }
+    /// True when the target shows nothing but black or one plain colour over all of it, as in a change of room.
+    bool blank() const { return batches_.empty() || (covered_ && batches_.size() == 1 && !batches_.front().texture); }
     std::size_t batches() const { return batches_.size(); }
 
     /// A copy with every triangle put through the transform.

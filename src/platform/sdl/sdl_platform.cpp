@@ -6,6 +6,22 @@
 #include <utility>
 
 namespace kiv {
+namespace {
+
+// Pictures decoded ahead go to video memory while a frame is done before it is due. On the clock, a frame that sends
+// them ends this long after it took its events, within the time of a frame at 60 a second; paced by the display,
+// which has just shown the frame, it sends them for this long after presenting, leaving the next frame the rest. A
+// frame that shows only black, in a change of room, may take longer.
+constexpr auto QUIET_FRAME_BUDGET = 12ms;
+constexpr auto SPARE_AFTER_REFRESH = 4ms;
+constexpr auto BLANK_FRAME_BUDGET = 40ms;
+/// Even a frame that is late sends a small picture or so, so that readying goes on on a busy machine.
+constexpr auto LEAST_SENDING = 1ms;
+/// After this many frames in a row at less than three quarters of the frame's time, the display is taken not to wait
+/// for its refreshes after all, and the clock paces the frames.
+constexpr int MOST_EARLY_FRAMES = 30;
+
+} // namespace
 
 SdlPlatform::SdlPlatform(const Catalogue& catalogue, Storage& storage, Device device, const BuildSettings& settings)
     : settings_{settings}, window_{device, catalogue, journal_}, renderer_{window_.get(), catalogue, journal_},
@@ -13,6 +29,19 @@ SdlPlatform::SdlPlatform(const Catalogue& catalogue, Storage& storage, Device de
       services_{device, storage, journal_, messages_}, platform_{settings_, catalogue, window_,  renderer_, *audio_,
                                                                  input_,    storage,   journal_, messages_, services_}
 {
+    choose_pacing();
+}
+
+void SdlPlatform::choose_pacing()
+{
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(&window_.get());
+    const int rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    const std::optional<int> refreshes = refreshes_a_frame(rate, settings_.room_speed);
+    paced_by_display_ = refreshes && renderer_.wait_for_refreshes(*refreshes);
+    if (!paced_by_display_)
+        renderer_.wait_for_refreshes(0);
+    early_frames_ = 0;
 }
 
 bool SdlPlatform::take_events(const Box& view)
@@ -21,6 +50,7 @@ bool SdlPlatform::take_events(const Box& view)
     if (!std::exchange(shown_, true))
         window_.show();
     view_ = view.size();
+    events_taken_ = FrameClock::Clock::now();
     sdl_input_.update_keyboard(window_.get());
     const auto to_room = [&](Point in_window) {
         return Transform::shift(view.left, view.top)(renderer_.to_view(in_window));
@@ -45,6 +75,7 @@ void SdlPlatform::handle_system_event(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: return set_background(true);
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return choose_pacing();
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: return set_background(false);
@@ -66,12 +97,28 @@ void SdlPlatform::present()
     if (window_.shows_performance())
         overlay_.draw(renderer_, view_);
     renderer_.present();
+    const bool blank = renderer_.frame_blank();
+    const auto deadline = blank ? events_taken_ + BLANK_FRAME_BUDGET
+                          : paced_by_display_
+                              ? FrameClock::Clock::now() + SPARE_AFTER_REFRESH
+                              : std::max(events_taken_ + QUIET_FRAME_BUDGET, FrameClock::Clock::now() + LEAST_SENDING);
+    renderer_.ready_until(deadline);
 }
 
 void SdlPlatform::sleep()
 {
     const auto finished = FrameClock::Clock::now();
-    std::this_thread::sleep_until(clock_.next(finished));
+    const auto due = clock_.next(finished);
+    if (!paced_by_display_)
+        std::this_thread::sleep_until(due);
+    else if (finished - frame_began_ < std::chrono::seconds{1} * 3 / (4 * settings_.room_speed))
+        ++early_frames_;
+    else
+        early_frames_ = 0;
+    if (early_frames_ >= MOST_EARLY_FRAMES) {
+        renderer_.wait_for_refreshes(0);
+        paced_by_display_ = false;
+    }
     const auto began = std::exchange(frame_began_, FrameClock::Clock::now());
     if (window_.shows_performance())
         overlay_.count_frame(finished - began, frame_began_ - began, renderer_);

@@ -17,6 +17,7 @@ public:
     SdlPlatform(const Catalogue& catalogue, Storage& storage, Device device, const BuildSettings& settings = {});
 
     const Platform& platform() const { return platform_; }
+    const SdlRenderer& renderer() const { return renderer_; }
 
     /// `view` is the part of the room on screen. False when the player has closed the game.
     bool take_events(const Box& view);
@@ -26,6 +27,8 @@ public:
 
 private:
     void handle_system_event(const SDL_Event& event);
+    /// Lets the display's refreshes pace the frames where they can, and the clock elsewhere.
+    void choose_pacing();
     void set_background(bool away);
 
     BuildSettings settings_;
@@ -39,7 +42,12 @@ private:
     StandIns services_;
     PerformanceOverlay overlay_;
     FrameClock::Clock::time_point frame_began_ = FrameClock::Clock::now();
+    /// When this frame took its events.
+    FrameClock::Clock::time_point events_taken_ = frame_began_;
     FrameClock clock_{settings_.room_speed, frame_began_};
+    bool paced_by_display_ = false;
+    /// Frames in a row that came much sooner than due while the display was to pace them.
+    int early_frames_ = 0;
     Size view_;
     bool shown_ = false;
     Platform platform_;

@@ -81,6 +81,19 @@ void SdlRenderer::begin_frame(Size view)
     pictures_.begin_frame(density);
 }
 
+bool SdlRenderer::wait_for_refreshes(int refreshes)
+{
+    if (SDL_RenderSetVSync(device_.get(), refreshes > 0 ? 1 : 0) != 0)
+        return false;
+    if (refreshes <= 1)
+        return true;
+    // SDL asks for one refresh; more is for OpenGL alone to give.
+    if (SDL_GL_SetSwapInterval(refreshes) == 0 && SDL_GL_GetSwapInterval() == refreshes)
+        return true;
+    SDL_RenderSetVSync(device_.get(), 0);
+    return false;
+}
+
 void SdlRenderer::present()
 {
     SDL_SetRenderTarget(device_.get(), nullptr);

@@ -14,6 +14,8 @@ public:
 
     /// From the next frame on, draws that many pixels to a room unit, whatever the window's size.
     void fix_density(double density) { fixed_density_ = density; }
+    /// Has presenting wait for that many of the display's refreshes, or for none. False when the display cannot.
+    bool wait_for_refreshes(int refreshes);
     /// Puts the frame in the window, between black bars if their shapes differ.
     void present();
     /// Where a point of the window is in the view; both count from their top left corners.
@@ -26,6 +28,10 @@ public:
     const PictureCache& pictures() const { return pictures_; }
     std::size_t texture_bytes() const { return pictures_.bytes() + glyphs_.bytes(); }
     std::size_t batches() const { return frame_.batches(); }
+    /// True when the last frame showed nothing but one colour, which hides every picture.
+    bool frame_blank() const { return frame_.blank(); }
+    /// Loads pictures that the room may show, before they are shown; see PictureCache::ready_until().
+    void ready_until(std::chrono::steady_clock::time_point deadline) { pictures_.ready_until(deadline); }
 
     void begin_frame(Size view) override;
     void end_frame() override {}
@@ -36,6 +42,7 @@ public:
     void begin_surface(Surface& surface) override;
     void end_surface() override;
     void draw_surface(const Surface& surface, const Brush& brush) override;
+    void ready(std::span<const Picture* const> pictures) override { pictures_.ready(pictures); }
     void release_textures() override { pictures_.release_idle(); }
     bool save_png(const std::filesystem::path& file, const Box& area) override;
 
