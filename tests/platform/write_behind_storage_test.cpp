@@ -59,7 +59,7 @@ struct HeldDisk : Storage {
     bool full = false;
 };
 
-TEST(WriteBehind, WritesReturnAtOnceAndLandInOrderWithTheNewestContents)
+TEST(WriteBehind, WritesReturnAtOnceAndLandOneAtATimeWithTheNewestContents)
 {
     HeldDisk disk;
     {

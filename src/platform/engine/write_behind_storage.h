@@ -11,7 +11,7 @@
 namespace kiv {
 
 /// Storage whose writes reach the disk on a thread of their own, so that the frame of a save point does not wait for
-/// the disk. Writes go out in order, each whole through the storage beneath; a name that is written again before
+/// the disk. Writes go out one at a time, each whole through the storage beneath; a name that is written again before
 /// its turn goes out once, with its newest contents. Reading and removing see the writes still to go. A write that
 /// fails is told on standard error and tried again with the next one; the last are written before this goes.
 class WriteBehindStorage final : public Storage {
