@@ -36,6 +36,24 @@ def _limited(x):
     return x if over <= 0 else math.copysign(KNEE + room * math.tanh(over / room), x)
 
 
+def gain_for(signal, level):
+    """What brings the signal's loudest tenth of a second to `level` dBFS."""
+    return 10 ** (level / 20) / _loudness(signal)
+
+
+def limited(signal):
+    """The signal with its peaks rounded off under the ceiling."""
+    return [_limited(x) for x in signal]
+
+
+def write_wav(path, signal, thinning=1):
+    """Writes every `thinning`th sample of the signal as 16-bit mono WAV."""
+    signal = signal[::thinning]
+    with wave.open(str(path), "wb") as file:
+        file.setparams((1, 2, RATE // thinning, 0, "NONE", ""))
+        file.writeframes(struct.pack(f"<{len(signal)}h", *(round(x * 32767) for x in signal)))
+
+
 def _mastered(signal, level):
     signal = highpass(signal, 45)
     floor = TAIL * max(map(abs, signal))
@@ -43,14 +61,11 @@ def _mastered(signal, level):
     signal = signal[heard[0] : heard[-1]]
     seconds = len(signal) / RATE
     signal = shaped(signal, curve((0, 0), (0.0004, 1), (seconds - min(0.08, seconds / 4), 1), (seconds, 0)))
-    return [_limited(x) for x in scaled(signal, 10 ** (level / 20) / _loudness(signal))]
+    return limited(scaled(signal, gain_for(signal, level)))
 
 
 def _write(name, recipe, arguments, level, thinning, path):
-    signal = _mastered(recipe(random.Random(name), *arguments), level)[::thinning]
-    with wave.open(str(path), "wb") as file:
-        file.setparams((1, 2, RATE // thinning, 0, "NONE", ""))
-        file.writeframes(struct.pack(f"<{len(signal)}h", *(round(x * 32767) for x in signal)))
+    write_wav(path, _mastered(recipe(random.Random(name), *arguments), level), thinning)
 
 
 @functools.cache
