@@ -25,6 +25,7 @@ constexpr std::string_view OPTIONS[] = {"spr_btn_options_", "spr_options_dot_"};
 constexpr std::string_view GAME_MODE[] = {"spr_choose_game_mode", "spr_mode_icon_", "spr_mode_panel",
                                           "spr_btn_start_game"};
 constexpr std::string_view PREGAME[] = {"spr_series_banner", "spr_btn_start_innings"};
+constexpr std::string_view SUMMARY[] = {"spr_summary_", "spr_profile_layer_white", "spr_btn_yellow_sm"};
 constexpr std::string_view STORE[] = {"bg_store", "spr_pack_", "spr_iap_", "spr_btn_iap_", "spr_btn_close"};
 // The match's popups, before the rest of its pictures, which it draws from its first frame on.
 constexpr std::string_view MATCH[] = {"spr_mission_reminder_",
@@ -48,6 +49,8 @@ constexpr std::string_view MATCH[] = {"spr_mission_reminder_",
                                       "spr_btn_yellow_sm"};
 // Cards of one team or another are picked for the teams in play.
 constexpr std::string_view ONE_TEAMS[] = {"spr_card_back_", "spr_card_flag_"};
+// Pictures that are drawn larger than their size from their first showing on, and how much larger.
+constexpr std::pair<std::string_view, double> SHOWN_LARGER[] = {{"SPR_RUNOUT_BACKGROUND", 2}};
 
 class List {
 public:
@@ -80,7 +83,7 @@ public:
             add(*picture);
     }
 
-    std::vector<const Picture*> take() { return std::move(pictures_); }
+    std::vector<Readied> take() { return std::move(pictures_); }
 
 private:
     void add(const Picture& picture)
@@ -92,12 +95,19 @@ private:
             for (const Picture* piece : picture.costume)
                 add(*piece);
         else
-            pictures_.push_back(&picture);
+            pictures_.push_back({&picture, scale_of(picture)});
+    }
+
+    static double scale_of(const Picture& picture)
+    {
+        const auto larger =
+            std::ranges::find(SHOWN_LARGER, picture.sprite.name(), [](auto& each) { return each.first; });
+        return larger == std::end(SHOWN_LARGER) ? 1 : larger->second;
     }
 
     const Catalogue& catalogue_;
     std::set<const Picture*> added_;
-    std::vector<const Picture*> pictures_;
+    std::vector<Readied> pictures_;
 };
 
 /// The character as the profile shows him.
@@ -124,6 +134,10 @@ void add_match(World& world, List& list)
 {
     const std::optional<Team> opponent = current_innings(world).team;
     const std::optional<Team> player = scr_get_player_team(save_store(world));
+    // The ground, drawn once and kept, is drawn again when the table's surface is lost.
+    if (const par_match_controller* game = world.first<par_match_controller>())
+        for (const Sprite& ground : game->ground())
+            list.add(ground);
     list.add_families(MATCH);
     // The batsman's every pose, in the player's colours.
     list.add_family(fmt::format("spr_batsman_{}_", scr_player_anim_get_team_prefix(player)));
@@ -136,8 +150,17 @@ void add_match(World& world, List& list)
     list.add(scr_team_get_pose_50(save_store(world)));
     list.add(scr_team_get_pose_runout(save_store(world)));
     add_profile(world, list);
+}
+
+/// The summary, and the first frames of the screens after it, which it shows for some seconds before the player can
+/// leave it.
+void add_after_innings(World& world, List& list)
+{
+    list.add_families(SUMMARY);
+    add_profile(world, list);
     list.add_families(MENU);
     list.add_families(PREGAME);
+    list.add_families(GAME_MODE);
 }
 
 void add_ready(World& world, Room room, List& list)
@@ -196,9 +219,10 @@ void add_ready(World& world, Room room, List& list)
         break;
     case rm_main:
     case rm_20_OB:
-        add_match(world, list);
+        // The 20 Rura Reda's introduction opens with the room.
         if (room == rm_20_OB)
             list.add(Sprite{"spr_onboarding_20OB"});
+        add_match(world, list);
         break;
     }
 }
@@ -211,8 +235,18 @@ void add_first(World& world, Room room, List& list)
     case rm_20_OB:
         for (const Sprite& sky : skies())
             list.add(sky);
-        list.add(pitch_for(current_innings(world).team));
-        list.add(teamBackground(current_innings(world).team));
+        if (room == rm_main) {
+            list.add(pitch_for(current_innings(world).team));
+            list.add(teamBackground(current_innings(world).team));
+        } else {
+            // The opponent is drawn as the room starts.
+            const std::optional<Team> player = scr_get_player_team(save_store(world));
+            for (int team = 0; team < TEAM_COUNT; ++team)
+                if (static_cast<Team>(team) != player) {
+                    list.add(pitch_for(static_cast<Team>(team)));
+                    list.add(teamBackground(static_cast<Team>(team)));
+                }
+        }
         list.add(Sprite{"bg_stumps"});
         list.add(Sprite{"bg_special_card_holders"});
         break;
@@ -224,14 +258,21 @@ void add_first(World& world, Room room, List& list)
 
 } // namespace
 
-std::vector<const Picture*> pictures_to_ready(World& world, Room room)
+std::vector<Readied> pictures_to_ready(World& world, Room room)
 {
     List list{world.platform().catalogue};
     add_ready(world, room, list);
     return list.take();
 }
 
-std::vector<const Picture*> pictures_to_foresee(World& world, Room room)
+std::vector<Readied> pictures_after_innings(World& world)
+{
+    List list{world.platform().catalogue};
+    add_after_innings(world, list);
+    return list.take();
+}
+
+std::vector<Readied> pictures_to_foresee(World& world, Room room)
 {
     List list{world.platform().catalogue};
     add_first(world, room, list);

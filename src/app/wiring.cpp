@@ -21,8 +21,11 @@ namespace {
 
 void connect_transitions_to_readying(World& world)
 {
-    world.state<obj_transition::Signals>().starting.connect(
-        [&world](Room room) { world.platform().renderer.ready(pictures_to_foresee(world, room)); });
+    const auto foresee = [&world](Room room) { world.platform().renderer.ready(pictures_to_foresee(world, room)); };
+    world.state<obj_transition::Signals>().starting.connect(foresee);
+    world.state<eve_room_goto::Signals>().coming.connect(foresee);
+    world.state<MatchSignals>().innings_finished.connect(
+        [&world] { world.platform().renderer.ready(pictures_after_innings(world)); });
 }
 
 void connect_career_to_services(World& world)

@@ -68,6 +68,8 @@ double WindowedGame::frame()
         fmt::print(stderr, "  {:.1f} MB of pictures, {} waiting to be made ready, {} made ready in vain\n",
                    pictures.bytes() / 1048576.0, pictures.waiting(), pictures.wasted());
     }
+    // The game's threads, decoding pictures ahead and writing saves, work on while it sleeps.
+    machine_.sleep();
     return took;
 }
 

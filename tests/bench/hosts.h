@@ -20,8 +20,10 @@ public:
     World& world() { return game_.world(); }
     Size window_size() const { return machine_.platform().system.window_size(); }
     bool message_open() const { return machine_.platform().messages.open(); }
-    /// One frame as the game's own loop runs it, without the sleep; answers how long it took in milliseconds.
+    /// One frame as the game's own loop runs it; answers how long it took in milliseconds, the sleep after it left out.
     double frame();
+    /// True when the last frame showed only the black of a change of room, and so was not seen to take its time.
+    bool frame_blank() const { return machine_.renderer().frame_blank(); }
     /// The frames so far that took longer than two frames' time and showed more than the black of a change of room.
     int hitches() const { return hitches_; }
 

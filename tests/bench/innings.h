@@ -42,8 +42,12 @@ constexpr int LONGEST_INNINGS = 60 * 60 * 20;
 template <class Host>
 bool play_innings(Host& host, int innings, const std::function<void()>& frame)
 {
-    // A message box holds the whole game still, a change of room too, until the player has tapped it away.
-    frames_until(host, 600, [&] { return host.world().room() != rm_init && !host.message_open(); });
+    // A message box holds the whole game still, a change of room too, until the player has tapped it away. After a
+    // launch the splash plays out first, as the game leaves it for the start screen.
+    frames_until(host, 600, [&] {
+        const Room room = host.world().room();
+        return room != rm_init && room != rm_splash && !host.message_open();
+    });
     begin_innings(host.world(), opponent(innings));
     // The innings' first frame begins the change of room that lays its table.
     for (int frames = 0; frames < 600 && !host.world().template exists<ctr_game_gui>(); ++frames)

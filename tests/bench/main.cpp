@@ -6,6 +6,8 @@
 #include "bench/innings.h"
 #include "bench/measure.h"
 #include "career/innings.h"
+#include "framework/events/ctr_mat_event_queue.h"
+#include "framework/events/generic_events.h"
 #include "platform/sdl/folders.h"
 #include "screens/store/menu_iap_store.h"
 #include "support/saves.h"
@@ -92,12 +94,16 @@ int frames(std::span<char*> arguments)
     BareWindow bare{arguments[2]};
     bare.frames(BARE_BLOCK);
     std::vector<double> match;
+    // A frame that shows only black is not seen to take its time, and it waits for pictures being decoded as a frame
+    // on the clock waits for its time: it is counted apart.
+    std::vector<double> blank;
     int stuck = 0;
     for (int played = 0; played < innings; ++played) {
         const std::size_t before = match.size();
         stuck += !play_innings(game, played, [&] {
-            match.push_back(game.frame());
-            if (match.size() % GAME_BLOCK == 0)
+            const double took = game.frame();
+            (game.frame_blank() ? blank : match).push_back(took);
+            if (match.size() % GAME_BLOCK == 0 && !game.frame_blank())
                 bare.frames(BARE_BLOCK);
         });
         tell(game.world(), played, static_cast<int>(match.size() - before));
@@ -111,6 +117,8 @@ int frames(std::span<char*> arguments)
                "{:.3f}\nmatch_stuck_innings {}\nmatch_hitches {}\n",
                match.size(), percentile(match, 0.5), percentile(match, 0.999), percentile(match, 1), stuck,
                game.hitches());
+    fmt::print("blank_frames {}\nblank_frame_worst_ms {:.3f}\n", blank.size(),
+               blank.empty() ? 0 : percentile(blank, 1));
     const std::vector<double>& yardstick = bare.times();
     fmt::print("bare_frames {}\nbare_frame_median_ms {:.3f}\nbare_frame_p999_ms {:.3f}\nbare_frame_worst_ms {:.3f}\n{}",
                yardstick.size(), percentile(yardstick, 0.5), percentile(yardstick, 0.999), percentile(yardstick, 1),
@@ -144,8 +152,9 @@ int tour(std::span<char*> arguments)
     }
     for (int innings = 0; innings < 2; ++innings)
         play_innings(game, innings);
-    game.world().room_goto(rm_20_OB);
-    game.frame();
+    // As the mode's button takes the player there, half a second after the tap.
+    mat_event_create<eve_room_goto>(game.world(), 0.5 * game.world().room_speed(), UNQUEUED, rm_20_OB);
+    frames_until(game, 600, [&] { return game.world().room() == rm_20_OB; });
     kiv::innings(game.world()).drsAlreadyUsedThisGame = true;
     frames_until(game, LONGEST_INNINGS, [&] { return innings_over(game.world()); });
     fmt::print("peak_mb {:.1f}\ntour_hitches {}\n", memory_mb("VmHWM"), first_launch_hitches + game.hitches());

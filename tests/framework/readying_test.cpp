@@ -26,8 +26,8 @@ public:
             room_ = room;
             asked_ = renderer.readied();
             readied_.clear();
-            for (const Picture* picture : asked_)
-                readied_.insert(std::string{picture->sprite.name()});
+            for (const Readied& each : asked_)
+                readied_.insert(std::string{each.picture->sprite.name()});
             // The first frame shows what it shows; it may be hidden by a change of room, or be the very first.
             shown_.clear();
             for (const std::string& name : renderer.pictures())
@@ -44,7 +44,7 @@ public:
 private:
     bench::HeadlessGame& game_;
     Room room_ = rm_init;
-    std::vector<const Picture*> asked_;
+    std::vector<Readied> asked_;
     std::set<std::string> readied_;
     std::set<std::string> shown_;
     std::set<std::string> unready_;

@@ -33,6 +33,12 @@ void eve_create_object::on_fire()
     destroy();
 }
 
+void eve_room_goto::on_create()
+{
+    par_event::on_create();
+    world().state<Signals>().coming(myRoom);
+}
+
 void eve_room_goto::on_fire()
 {
     par_event::on_fire();

@@ -45,7 +45,13 @@ class eve_room_goto final : public par_event {
 public:
     explicit eve_room_goto(Room room) : myRoom{room} {}
 
+    struct Signals {
+        /// A change to that room is set for a little later.
+        Signal<Room> coming;
+    };
+
 private:
+    void on_create() override;
     void on_fire() override;
 
     Room myRoom;

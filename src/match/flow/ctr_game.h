@@ -4,6 +4,8 @@
 #include "framework/util/cached_image.h"
 #include "platform/engine/instance.h"
 
+#include <array>
+
 namespace kiv {
 
 /// The pitch laid against that opponent.
@@ -13,6 +15,10 @@ std::span<const Sprite> skies();
 
 /// Starts the innings of its room and draws the ground, from the first over to the end of the summary.
 class par_match_controller : public Instance {
+public:
+    /// The sky, the pitch and the stadium, once the innings has begun.
+    std::array<Sprite, 3> ground() const { return {sky, pitch, stadium}; }
+
 protected:
     /// For a child to call once it has settled the opponent and the challenge.
     void start_innings();

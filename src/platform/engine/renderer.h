@@ -27,6 +27,14 @@ public:
     virtual bool lost() const = 0;
 };
 
+/// A picture that a room may show, and how much larger than its size it will first be drawn.
+struct Readied {
+    const Picture* picture;
+    double scale = 1;
+
+    bool operator==(const Readied&) const = default;
+};
+
 /// The few primitives that a back end draws. The game draws through Canvas.
 class Renderer {
 public:
@@ -49,7 +57,7 @@ public:
     virtual void draw_surface(const Surface& surface, const Brush& brush) = 0;
 
     /// The pictures that this room may show, to be made ready before they are first drawn, first to last.
-    virtual void ready(std::span<const Picture* const> pictures) = 0;
+    virtual void ready(std::span<const Readied> pictures) = 0;
     /// Frees the video memory of pictures that are not in use.
     virtual void release_textures() = 0;
     /// Writes `area` of the frame drawn so far to a PNG file, a pixel to a unit. False when that failed.

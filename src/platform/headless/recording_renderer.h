@@ -36,7 +36,7 @@ public:
     /// How often a surface has been drawn on.
     int surfaces_painted() const { return surfaces_painted_; }
     /// What the room asked to have made ready.
-    const std::vector<const Picture*>& readied() const { return readied_; }
+    const std::vector<Readied>& readied() const { return readied_; }
     Size view() const { return view_; }
 
     /// Begins a frame on `other` and draws this one's commands on it.
@@ -55,7 +55,7 @@ public:
     void begin_surface(Surface& surface) override;
     void end_surface() override { open_surfaces_.pop_back(); }
     void draw_surface(const Surface& surface, const Brush& brush) override;
-    void ready(std::span<const Picture* const> pictures) override { readied_.assign(pictures.begin(), pictures.end()); }
+    void ready(std::span<const Readied> pictures) override { readied_.assign(pictures.begin(), pictures.end()); }
     void release_textures() override {}
     bool save_png(const std::filesystem::path& file, const Box& area) override;
 
@@ -101,7 +101,7 @@ private:
     /// Shared with the surfaces made since the last loss.
     std::shared_ptr<bool> lost_ = std::make_shared<bool>(false);
     int surfaces_painted_ = 0;
-    std::vector<const Picture*> readied_;
+    std::vector<Readied> readied_;
 };
 
 } // namespace kiv

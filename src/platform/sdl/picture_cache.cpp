@@ -1,5 +1,6 @@
 #include "platform/sdl/picture_cache.h"
 
+#include <limits>
 #include <ranges>
 
 #ifdef __GLIBC__
@@ -9,10 +10,8 @@
 namespace kiv {
 namespace {
 
-constexpr double MEGABYTE = 1 << 20;
 /// Several times what a match shows, which grows with the square of the screen's density.
-constexpr double BUDGET_AT_DENSITY_1 = 128 * MEGABYTE;
-constexpr double LEAST_BUDGET = 40 * MEGABYTE;
+constexpr double BUDGET_AT_DENSITY_1 = 128 * PictureCache::MEGABYTE;
 constexpr std::int64_t IDLE_FRAMES = 10 * 60 * 60;
 
 /// Small pictures keep up to two texels to a pixel, and so stay sharp between pixels. Scenery cannot afford that.
@@ -21,10 +20,17 @@ constexpr double MOST_SCENERY_TEXELS = 1.75;
 /// A shrunk picture that is shown this much larger than it was loaded is loaded again.
 constexpr double MOST_ENLARGEMENT = 1.5;
 
-/// A texture this small is sent to video memory at any time.
-constexpr std::size_t SMALL_UPLOAD = 256 << 10;
+/// Pictures go to video memory in slices of this many bytes or fewer, each a millisecond or so, so that even the
+/// largest goes a few at a time in the frames' spare time.
+constexpr std::size_t SLICE_BYTES = 256 << 10;
 /// Decoding ahead pauses while this much waits for video memory.
 constexpr std::size_t MOST_DECODED_BYTES = 4 << 20;
+/// A picture whose file took less than this to read is read again well within a frame: such a picture makes way
+/// before one that would hold up the frame that shows it again.
+constexpr double CHEAP_DECODING_MS = 4;
+/// A picture shown within this many frames stays for readied ones, wherever the list names it, lest it be read again
+/// at once.
+constexpr std::int64_t RECENT_FRAMES = 120;
 
 using Clock = std::chrono::steady_clock;
 
@@ -56,9 +62,9 @@ std::thread start_decoding(PictureCache* cache, void (PictureCache::*decode)())
 
 } // namespace
 
-PictureCache::PictureCache(SDL_Renderer& device, const Catalogue& catalogue, Journal& journal)
-    : device_{device}, catalogue_{catalogue}, journal_{journal}, decoder_{
-                                                                     start_decoding(this, &PictureCache::decode_ahead)}
+PictureCache::PictureCache(SDL_Renderer& device, const Catalogue& catalogue, Journal& journal, double least_budget)
+    : device_{device}, catalogue_{catalogue}, journal_{journal},
+      least_budget_{least_budget}, decoder_{start_decoding(this, &PictureCache::decode_ahead)}
 {
 }
 
@@ -81,81 +87,155 @@ void PictureCache::begin_frame(double screen_density)
 
 PictureCache::Loaded* PictureCache::find(const Picture& picture, int frame, double shown_density)
 {
-    const auto [found, is_new] = entries_.try_emplace({&picture, frame});
-    auto& [loaded, last_shown, unshown] = found->second;
-    last_shown = frame_;
-    unshown = false;
-    if (is_new || (loaded && loaded->shrunk && shown_density > loaded->mips.finest().density * MOST_ENLARGEMENT)) {
+    const Key key{&picture, frame};
+    const auto [found, is_new] = entries_.try_emplace(key);
+    Entry& entry = found->second;
+    entry.last_shown = frame_;
+    entry.unshown = false;
+    std::optional<Loaded>& loaded = entry.loaded;
+    const bool too_coarse =
+        loaded && loaded->shrunk && shown_density > loaded->mips.finest().density * MOST_ENLARGEMENT;
+    if (is_new || too_coarse) {
         // What first shows small is usually growing to its full size.
-        loaded = load(picture, frame, std::max(shown_density, screen_density_));
-        keep_within_budget(frame_ - 1);
+        const double density = std::max(shown_density, screen_density_);
+        const Clock::time_point start = Clock::now();
+        if (is_new && sending_ && sending_->key == key) {
+            while (!send_slice(*sending_)) {
+            }
+            loaded = loaded_from(sending_->decoded, std::move(sending_->texture));
+            entry.cheap = sending_->decoded.cheap;
+            loaded_this_frame_.push_back({&picture, frame, 0, milliseconds_since(start), false});
+            sending_.reset();
+        } else if (std::optional<Decoded> decoded =
+                       too_coarse ? decode(picture, frame, density) : take_or_decode(key, density)) {
+            const double decoding_ms = milliseconds_since(start);
+            const Clock::time_point sending = Clock::now();
+            loaded = loaded_from(*decoded, Texture::from(device_, decoded->bitmap));
+            entry.cheap = decoded->cheap;
+            loaded_this_frame_.push_back({&picture, frame, decoding_ms, milliseconds_since(sending), false});
+        } else {
+            loaded.reset();
+            journal_.record(Journal::Kind::missing, picture.sprite.name());
+        }
+        keep_within_budget(std::nullopt);
     }
     return loaded ? &*loaded : nullptr;
 }
 
-void PictureCache::ready(std::span<const Picture* const> pictures)
+std::optional<PictureCache::Decoded> PictureCache::take_or_decode(const Key& key, double density)
 {
-    ready_since_ = frame_;
+    std::unique_lock lock{mutex_};
+    // Waiting for the thread to finish it is never slower than starting afresh.
+    changed_.wait(lock, [&] { return decoding_ != key; });
+    if (const auto done = std::ranges::find(decoded_, key, [](auto& each) { return each.first; });
+        done != decoded_.end()) {
+        std::optional<Decoded> decoded = std::move(done->second);
+        decoded_bytes_ -= bytes_of(decoded);
+        decoded_.erase(done);
+        changed_.notify_all();
+        return decoded;
+    }
+    std::erase_if(waiting_, [&](const auto& each) { return each.first == key; });
+    lock.unlock();
+    return decode(*key.first, key.second, density);
+}
+
+void PictureCache::ready(std::span<const Readied> pictures)
+{
+    ranks_.clear();
+    for (int rank = 0; rank < std::ssize(pictures); ++rank)
+        for (int frame = 0; frame < pictures[rank].picture->frames; ++frame)
+            ranks_.try_emplace({pictures[rank].picture, frame}, rank);
     {
         const std::scoped_lock lock{mutex_};
+        const auto on_its_way = [&](const Key& key) {
+            return decoding_ == key || (sending_ && sending_->key == key) ||
+                   std::ranges::find(decoded_, key, [](auto& each) { return each.first; }) != decoded_.end();
+        };
         waiting_.clear();
-        for (const Picture* picture : pictures | std::views::reverse)
+        for (const auto& [picture, scale] : pictures | std::views::reverse)
             for (int frame = picture->frames - 1; frame >= 0; --frame)
-                if (!entries_.contains({picture, frame}))
-                    waiting_.emplace_back(picture, frame);
+                if (!entries_.contains({picture, frame}) && !on_its_way({picture, frame}))
+                    waiting_.push_back({{picture, frame}, scale});
     }
     changed_.notify_all();
 }
 
-void PictureCache::ready_until(Clock::time_point deadline)
+void PictureCache::ready_until(Clock::time_point deadline, Clock::time_point waiting_until)
 {
     std::unique_lock lock{mutex_};
     if (std::exchange(density_ahead_, screen_density_) != screen_density_)
         changed_.notify_all();
     while (Clock::now() < deadline) {
-        if (decoded_.empty())
-            return;
-        // A large texture is sent only when there is time for it.
-        const std::size_t bytes = bytes_of(decoded_.front().second);
-        if (bytes > SMALL_UPLOAD &&
-            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>{
-                               static_cast<double>(bytes) / MEGABYTE * ms_per_uploaded_megabyte_}) >
-                deadline)
-            return;
-        auto [key, decoded] = std::move(decoded_.front());
-        decoded_.pop_front();
-        decoded_bytes_ -= bytes_of(decoded);
-        lock.unlock();
-        changed_.notify_all();
-        // What is loaded ahead makes way only for pictures that the room has not shown; once the rest of the budget is
-        // in use, the room has readied what it can.
-        if (!room_for(bytes_of(decoded))) {
-            lock.lock();
-            waiting_.clear();
-            decoded_.clear();
-            decoded_bytes_ = 0;
+        if (!sending_) {
+            changed_.wait_until(lock, std::min(deadline, waiting_until),
+                                [this] { return !decoded_.empty() || (!decoding_ && waiting_.empty()); });
+            if (decoded_.empty())
+                return;
+            auto [key, decoded] = std::move(decoded_.front());
+            decoded_.pop_front();
+            decoded_bytes_ -= bytes_of(decoded);
+            lock.unlock();
             changed_.notify_all();
-            return;
-        }
-        // It may have been shown, and so loaded, in the meantime.
-        if (const auto [found, is_new] = entries_.try_emplace(key); is_new) {
-            const auto [picture, frame] = key;
-            found->second.last_shown = frame_;
-            found->second.unshown = true;
-            if (decoded)
-                found->second.loaded = upload(*picture, frame, *decoded, true);
-            else
-                journal_.record(Journal::Kind::missing, picture->sprite.name());
-            keep_within_budget(ready_since_);
+            // It may have been shown, and so loaded, in the meantime.
+            if (!entries_.contains(key)) {
+                // What is loaded ahead makes way only for pictures that the room does not show; once the rest of
+                // the budget is in use, the room has readied what it can.
+                if (!room_for(bytes_of(decoded), rank_of(key))) {
+                    lock.lock();
+                    waiting_.clear();
+                    decoded_.clear();
+                    decoded_bytes_ = 0;
+                    changed_.notify_all();
+                    return;
+                }
+                if (decoded) {
+                    const Bitmap& bitmap = decoded->bitmap;
+                    TexturePtr texture =
+                        std::make_shared<Texture>(device_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+                    sending_.emplace(key, std::move(*decoded), std::move(texture));
+                } else {
+                    entries_[key] = {std::nullopt, frame_, true, true};
+                    journal_.record(Journal::Kind::missing, key.first->sprite.name());
+                }
+            }
+        } else {
+            lock.unlock();
+            if (send_slice(*sending_))
+                place_sent(*sending_);
         }
         lock.lock();
     }
 }
 
+bool PictureCache::send_slice(Sending& sending) const
+{
+    const Clock::time_point start = Clock::now();
+    const Bitmap& bitmap = sending.decoded.bitmap;
+    const int rows = std::clamp(static_cast<int>(SLICE_BYTES / static_cast<std::size_t>(bitmap.pitch())), 1,
+                                bitmap.height - sending.rows_sent);
+    sending.texture->upload_rows(bitmap, sending.rows_sent, rows);
+    sending.rows_sent += rows;
+    sending.uploading_ms += milliseconds_since(start);
+    return sending.rows_sent == bitmap.height;
+}
+
+void PictureCache::place_sent(Sending& sending)
+{
+    const auto [picture, frame] = sending.key;
+    // It may have been shown, and so loaded, in the meantime.
+    if (const auto [found, is_new] = entries_.try_emplace(sending.key); is_new) {
+        found->second = {loaded_from(sending.decoded, std::move(sending.texture)), frame_, true, sending.decoded.cheap};
+        loaded_this_frame_.push_back({picture, frame, sending.decoded.decoding_ms, sending.uploading_ms, true});
+        keep_within_budget(rank_of(sending.key));
+    }
+    sending_.reset();
+}
+
 std::size_t PictureCache::waiting() const
 {
     const std::scoped_lock lock{mutex_};
-    return waiting_.size() + decoding_.has_value() + decoded_.size();
+    return waiting_.size() + decoding_.has_value() + decoded_.size() + sending_.has_value();
 }
 
 void PictureCache::decode_ahead()
@@ -167,10 +247,10 @@ void PictureCache::decode_ahead()
         });
         if (stopping_)
             return;
-        const Key key = waiting_.back();
+        const auto [key, scale] = waiting_.back();
         waiting_.pop_back();
         decoding_ = key;
-        const double density = density_ahead_;
+        const double density = density_ahead_ * scale;
         lock.unlock();
         std::optional<Decoded> decoded = decode(*key.first, key.second, density);
         lock.lock();
@@ -195,66 +275,88 @@ std::optional<PictureCache::Decoded> PictureCache::decode(const Picture& picture
         shrink *= 2;
     Bitmap bitmap = to_bitmap(*png, shrink);
     png.reset();
-    return Decoded{std::move(bitmap), baked_density / shrink, shrink > 1, milliseconds_since(start)};
-}
-
-std::optional<PictureCache::Loaded> PictureCache::load(const Picture& picture, int frame, double density)
-{
-    const std::optional<Decoded> decoded = decode(picture, frame, density);
-    if (!decoded) {
-        journal_.record(Journal::Kind::missing, picture.sprite.name());
-        return std::nullopt;
-    }
-    return upload(picture, frame, *decoded, false);
-}
-
-PictureCache::Loaded PictureCache::upload(const Picture& picture, int frame, const Decoded& decoded, bool ahead)
-{
-    const Clock::time_point start = Clock::now();
-    const Bitmap& bitmap = decoded.bitmap;
-    const double kept = decoded.density;
     const SDL_Rect ink = bitmap.ink();
+    const bool opaque = bitmap.opaque();
+    const double decoding_ms = milliseconds_since(start);
+    return Decoded{std::move(bitmap),
+                   baked_density / shrink,
+                   shrink > 1,
+                   decoding_ms,
+                   ink,
+                   opaque,
+                   decoding_ms < CHEAP_DECODING_MS};
+}
+
+PictureCache::Loaded PictureCache::loaded_from(const Decoded& decoded, TexturePtr texture) const
+{
+    const double kept = decoded.density;
+    const SDL_Rect& ink = decoded.ink;
     // The margin leaves room for the filter to fade out.
     const Box inked = Box::at({ink.x / kept, ink.y / kept}, {ink.w / kept, ink.h / kept}).inset(-2 / kept);
-    const bool hard_edged = ink.x == 0 || ink.y == 0 || ink.x + ink.w == bitmap.width || ink.y + ink.h == bitmap.height;
-    Loaded loaded{MipChain{{Texture::from(device_, bitmap), kept}}, inked, bitmap.opaque(), hard_edged, decoded.shrunk};
-    const double uploading_ms = milliseconds_since(start);
-    loaded_this_frame_.push_back({&picture, frame, decoded.decoding_ms, uploading_ms, ahead});
-    // Small textures take longest for their size, so the estimate learns from the larger.
-    if (const double megabytes = static_cast<double>(bitmap.pixels.size() * sizeof(Pixel)) / MEGABYTE;
-        megabytes * MEGABYTE > SMALL_UPLOAD)
-        ms_per_uploaded_megabyte_ = std::max(ms_per_uploaded_megabyte_ / 2, uploading_ms / megabytes);
-    return loaded;
+    const int width = decoded.bitmap.width, height = decoded.bitmap.height;
+    const bool hard_edged = ink.x == 0 || ink.y == 0 || ink.x + ink.w == width || ink.y + ink.h == height;
+    return {MipChain{{std::move(texture), kept}}, inked, decoded.opaque, hard_edged, decoded.shrunk};
 }
 
 double PictureCache::budget() const
 {
-    return std::clamp(BUDGET_AT_DENSITY_1 * screen_density_ * screen_density_, LEAST_BUDGET, BUDGET_AT_DENSITY_1);
+    return std::clamp(BUDGET_AT_DENSITY_1 * screen_density_ * screen_density_, least_budget_,
+                      std::max(least_budget_, BUDGET_AT_DENSITY_1));
 }
 
-bool PictureCache::room_for(std::size_t more) const
+int PictureCache::rank_of(const Key& key) const
+{
+    const auto found = ranks_.find(key);
+    return found == ranks_.end() ? std::numeric_limits<int>::max() : found->second;
+}
+
+bool PictureCache::makes_way_for(const Key& key, const Entry& entry, int rank) const
+{
+    const bool shown_lately = !entry.unshown && entry.last_shown >= frame_ - RECENT_FRAMES;
+    return !shown_lately && rank_of(key) > rank;
+}
+
+bool PictureCache::room_for(std::size_t more, int rank) const
 {
     double free = budget() - static_cast<double>(bytes());
     for (const auto& [key, entry] : entries_)
-        if (entry.loaded && entry.last_shown < ready_since_)
+        if (entry.loaded && makes_way_for(key, entry, rank))
             free += static_cast<double>(entry.loaded->mips.bytes());
     return static_cast<double>(more) <= free;
 }
 
-void PictureCache::keep_within_budget(std::int64_t newest_to_free)
+void PictureCache::keep_within_budget(std::optional<int> ahead_rank)
 {
-    while (static_cast<double>(bytes()) > budget()) {
-        const auto oldest = std::ranges::min_element(entries_, {}, [](auto& each) { return each.second.last_shown; });
-        if (oldest->second.last_shown >= newest_to_free)
+    const auto order = [this](const Key& key, const Entry& entry) {
+        const int rank = rank_of(key);
+        return std::tuple{rank != std::numeric_limits<int>::max(), !entry.cheap, -rank, entry.last_shown};
+    };
+    std::size_t held = bytes();
+    while (static_cast<double>(held) > budget()) {
+        auto first = entries_.end();
+        for (auto each = entries_.begin(); each != entries_.end(); ++each) {
+            const auto& [key, entry] = *each;
+            const bool may_go = ahead_rank ? makes_way_for(key, entry, *ahead_rank) : entry.last_shown < frame_ - 1;
+            if (may_go && (first == entries_.end() || order(key, entry) < order(first->first, first->second)))
+                first = each;
+        }
+        if (first == entries_.end())
             return;
-        wasted_ += oldest->second.unshown;
-        entries_.erase(oldest);
+        wasted_ += first->second.unshown;
+        held -= first->second.loaded ? first->second.loaded->mips.bytes() : 0;
+        entries_.erase(first);
     }
 }
 
 void PictureCache::release_idle()
 {
     std::erase_if(entries_, [this](const auto& each) { return frame_ - each.second.last_shown > IDLE_FRAMES; });
+}
+
+void PictureCache::clear()
+{
+    entries_.clear();
+    sending_.reset();
 }
 
 std::size_t PictureCache::bytes() const

@@ -14,10 +14,11 @@
 
 namespace kiv {
 
-/// The pictures in video memory. Each is loaded at no more than the detail that the screen can show, and those unused
-/// for longest make way when there are too many. The pictures that a room may show are decoded ahead, on a thread of
-/// their own, and sent to video memory a few at a time between frames; one that is shown before that is loaded there
-/// and then.
+/// The pictures in video memory. Each is loaded at no more than the detail that the screen can show, and when there
+/// are too many, those that the room does not name make way first, then those quick to read again, then those it
+/// names last, each kind the one unused for longest first. The pictures that a room may show are decoded ahead, on a
+/// thread of their own, and sent to video memory a slice at a time between frames; one that is shown before that is
+/// finished there and then, or loaded whole if it is not decoded yet.
 class PictureCache {
 public:
     struct Loaded {
@@ -30,7 +31,7 @@ public:
         bool shrunk;
     };
 
-    /// A picture loaded in the current frame, and the milliseconds that its file and its texture took.
+    /// A picture loaded in the current frame, and the milliseconds that the frame spent on its file and its texture.
     struct FirstLoad {
         const Picture* picture;
         int frame;
@@ -40,7 +41,10 @@ public:
         bool ahead;
     };
 
-    PictureCache(SDL_Renderer& device, const Catalogue& catalogue, Journal& journal);
+    /// `least_budget` is the most that the pictures may take at any density up to the one at which the budget grows
+    /// past it.
+    PictureCache(SDL_Renderer& device, const Catalogue& catalogue, Journal& journal,
+                 double least_budget = LEAST_BUDGET);
     PictureCache(const PictureCache&) = delete;
     ~PictureCache();
 
@@ -48,20 +52,28 @@ public:
     void begin_frame(double screen_density);
     /// Null when its file cannot be read, which is reported once.
     Loaded* find(const Picture& picture, int frame, double shown_density);
-    /// Replaces the pictures waiting to be loaded before they are first shown; the first is decoded first.
-    void ready(std::span<const Picture* const> pictures);
-    /// Sends the pictures decoded ahead to video memory until `deadline`, as far as they are decoded.
-    void ready_until(std::chrono::steady_clock::time_point deadline);
+    /// Replaces the pictures waiting to be loaded before they are first shown; the first is decoded first, and the
+    /// earlier in the list, the longer a picture stays.
+    void ready(std::span<const Readied> pictures);
+    /// Sends the pictures decoded ahead to video memory until `deadline`, as far as they are decoded, and until
+    /// `waiting_until` waits for those still being decoded.
+    void ready_until(std::chrono::steady_clock::time_point deadline,
+                     std::chrono::steady_clock::time_point waiting_until = {});
     std::size_t waiting() const;
     /// How many pictures loaded ahead have made way for others before they were shown.
     int wasted() const { return wasted_; }
     /// Frees what has not been shown for some minutes.
     void release_idle();
-    void clear() { entries_.clear(); }
+    /// Forgets every texture, as when the graphics card has lost them.
+    void clear();
 
     std::size_t bytes() const;
     /// What this frame has loaded so far.
     const std::vector<FirstLoad>& loaded_this_frame() const { return loaded_this_frame_; }
+    bool holds(const Picture& picture) const { return entries_.contains({&picture, 0}); }
+
+    static constexpr double MEGABYTE = 1 << 20;
+    static constexpr double LEAST_BUDGET = 40 * MEGABYTE;
 
 private:
     using Key = std::pair<const Picture*, int>;
@@ -72,43 +84,69 @@ private:
         double density;
         bool shrunk;
         double decoding_ms;
+        SDL_Rect ink;
+        bool opaque;
+        /// Its file is quick enough to read again within a frame.
+        bool cheap;
     };
     struct Entry {
         std::optional<Loaded> loaded;
         std::int64_t last_shown = 0;
         /// Loaded ahead, and not shown yet.
         bool unshown = false;
+        bool cheap = false;
+    };
+    /// A decoded picture part of whose rows are in its texture.
+    struct Sending {
+        Key key;
+        Decoded decoded;
+        TexturePtr texture;
+        int rows_sent = 0;
+        double uploading_ms = 0;
     };
 
     /// Reads the file at no more than that density. Touches nothing else, so that any thread may call it.
     std::optional<Decoded> decode(const Picture& picture, int frame, double density) const;
-    std::optional<Loaded> load(const Picture& picture, int frame, double density);
-    Loaded upload(const Picture& picture, int frame, const Decoded& decoded, bool ahead);
+    /// What a picture shown for the first time is made from: its decoded pixels if the thread has them or is about
+    /// to, or else its file read now. Null when the file cannot be read.
+    std::optional<Decoded> take_or_decode(const Key& key, double density);
+    Loaded loaded_from(const Decoded& decoded, TexturePtr texture) const;
+    /// Sends the next slice of the picture on its way; true once it is all sent.
+    bool send_slice(Sending& sending) const;
+    /// Gives the sent picture its place, unless it has been shown, and so loaded, in the meantime.
+    void place_sent(Sending& sending);
     double budget() const;
-    /// True when that many more bytes fit, once the pictures not shown since the last ready() make way.
-    bool room_for(std::size_t more) const;
-    /// Frees the pictures shown longest ago, but none shown at `newest_to_free` or later, while over the budget.
-    void keep_within_budget(std::int64_t newest_to_free);
+    /// Where the room's list names the picture; past its end when it does not.
+    int rank_of(const Key& key) const;
+    /// True when the entry may make way for a picture readied at that rank: one named later or not at all, and not
+    /// shown lately.
+    bool makes_way_for(const Key& key, const Entry& entry, int rank) const;
+    /// True when that many more bytes fit, once those that make way for a picture of that rank have gone.
+    bool room_for(std::size_t more, int rank) const;
+    /// While over the budget, frees first those that the room does not name, then those quick to read again, then
+    /// those named last, each kind the one shown longest ago first: for a picture readied at `ahead_rank`, only those
+    /// that make way for it; else, none shown in this frame or the last.
+    void keep_within_budget(std::optional<int> ahead_rank);
     void decode_ahead();
 
     SDL_Renderer& device_;
     const Catalogue& catalogue_;
     Journal& journal_;
+    const double least_budget_;
     std::map<Key, Entry> entries_;
     double screen_density_ = 1;
     std::int64_t frame_ = 0;
     std::vector<FirstLoad> loaded_this_frame_;
     int wasted_ = 0;
-    /// The frame of the last ready(), when the room changed.
-    std::int64_t ready_since_ = 0;
-    /// Milliseconds to send a megabyte of texels to video memory, as the loads so far took.
-    double ms_per_uploaded_megabyte_ = 4;
+    /// Where the last ready() named each picture.
+    std::map<Key, int> ranks_;
+    std::optional<Sending> sending_;
 
     // Shared with the decoding thread.
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    /// Back to front: the last is decoded next.
-    std::vector<Key> waiting_;
+    /// Back to front: the last is decoded next, at that scale.
+    std::vector<std::pair<Key, double>> waiting_;
     std::optional<Key> decoding_;
     /// Decoded pictures waiting for video memory, oldest first. Decoding pauses while they fill a few megabytes, which
     /// bounds the memory that decoding ahead takes.

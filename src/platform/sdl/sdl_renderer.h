@@ -31,7 +31,11 @@ public:
     /// True when the last frame showed nothing but one colour, which hides every picture.
     bool frame_blank() const { return frame_.blank(); }
     /// Loads pictures that the room may show, before they are shown; see PictureCache::ready_until().
-    void ready_until(std::chrono::steady_clock::time_point deadline) { pictures_.ready_until(deadline); }
+    void ready_until(std::chrono::steady_clock::time_point deadline,
+                     std::chrono::steady_clock::time_point waiting_until)
+    {
+        pictures_.ready_until(deadline, waiting_until);
+    }
 
     void begin_frame(Size view) override;
     void end_frame() override {}
@@ -42,7 +46,7 @@ public:
     void begin_surface(Surface& surface) override;
     void end_surface() override;
     void draw_surface(const Surface& surface, const Brush& brush) override;
-    void ready(std::span<const Picture* const> pictures) override { pictures_.ready(pictures); }
+    void ready(std::span<const Readied> pictures) override { pictures_.ready(pictures); }
     void release_textures() override { pictures_.release_idle(); }
     bool save_png(const std::filesystem::path& file, const Box& area) override;
 

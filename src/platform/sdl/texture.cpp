@@ -66,6 +66,12 @@ void Texture::upload(const Bitmap& bitmap, SDL_Point corner)
     SDL_UpdateTexture(get(), &area, bitmap.pixels.data(), bitmap.pitch());
 }
 
+void Texture::upload_rows(const Bitmap& bitmap, int first, int count)
+{
+    const SDL_Rect area{0, first, bitmap.width, count};
+    SDL_UpdateTexture(get(), &area, &bitmap.at(0, first), bitmap.pitch());
+}
+
 void start_drawing_on(SDL_Renderer& device, const Texture& texture)
 {
     SDL_SetRenderTarget(&device, texture.get());

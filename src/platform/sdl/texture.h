@@ -19,6 +19,8 @@ public:
     void filter(SDL_Renderer& device, bool nearest) const;
     std::size_t bytes() const { return sizeof(Pixel) * width * height; }
     void upload(const Bitmap& bitmap, SDL_Point corner);
+    /// Sends that many of the bitmap's rows, from `first` on, to the same rows of the texture.
+    void upload_rows(const Bitmap& bitmap, int first, int count);
 
     const int width;
     const int height;
