@@ -56,7 +56,7 @@ double WindowedGame::frame()
     const double game = milliseconds_since(start);
     machine_.present();
     const double took = milliseconds_since(start);
-    const bool hitch = took > HITCH_MS && !machine_.renderer().frame_blank();
+    const bool hitch = took > HITCH_MS && !frame_blank();
     hitches_ += hitch;
     if (tells_slow_frames() && took > SLOW_FRAME_MS) {
         fmt::print(stderr, "{} in {}: {:.1f} ms, of which events {:.1f}, the game {:.1f}, presenting {:.1f}\n",

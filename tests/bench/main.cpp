@@ -102,8 +102,10 @@ int frames(std::span<char*> arguments)
         const std::size_t before = match.size();
         stuck += !play_innings(game, played, [&] {
             const double took = game.frame();
-            (game.frame_blank() ? blank : match).push_back(took);
-            if (match.size() % GAME_BLOCK == 0 && !game.frame_blank())
+            if (game.frame_blank())
+                return blank.push_back(took);
+            match.push_back(took);
+            if (match.size() % GAME_BLOCK == 0)
                 bare.frames(BARE_BLOCK);
         });
         tell(game.world(), played, static_cast<int>(match.size() - before));

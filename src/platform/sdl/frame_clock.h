@@ -26,6 +26,8 @@ public:
     {
     }
 
+    /// The time of a frame.
+    Clock::duration period() const { return period_; }
     /// When the next frame should begin, given that this one ended at `now`.
     Clock::time_point next(Clock::time_point now)
     {

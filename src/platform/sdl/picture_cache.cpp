@@ -10,8 +10,6 @@
 namespace kiv {
 namespace {
 
-/// Several times what a match shows, which grows with the square of the screen's density.
-constexpr double BUDGET_AT_DENSITY_1 = 128 * PictureCache::MEGABYTE;
 constexpr std::int64_t IDLE_FRAMES = 10 * 60 * 60;
 
 /// Small pictures keep up to two texels to a pixel, and so stay sharp between pixels. Scenery cannot afford that.
@@ -44,10 +42,6 @@ double milliseconds_since(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-} // namespace
-
-namespace {
-
 /// Decoding takes buffers of many megabytes, and on two threads. Left to itself, the C library would keep what they
 /// freed in a heap for each thread and take ever larger ones from its heaps, which it hardly gives back; this has them
 /// share one heap and go back to the system when freed.
@@ -62,9 +56,10 @@ std::thread start_decoding(PictureCache* cache, void (PictureCache::*decode)())
 
 } // namespace
 
-PictureCache::PictureCache(SDL_Renderer& device, const Catalogue& catalogue, Journal& journal, double least_budget)
-    : device_{device}, catalogue_{catalogue}, journal_{journal},
-      least_budget_{least_budget}, decoder_{start_decoding(this, &PictureCache::decode_ahead)}
+PictureCache::PictureCache(SDL_Renderer& device, const Catalogue& catalogue, Journal& journal, Budget budget)
+    : device_{device}, catalogue_{catalogue}, journal_{journal}, budget_{budget}, decoder_{start_decoding(
+                                                                                      this,
+                                                                                      &PictureCache::decode_ahead)}
 {
 }
 
@@ -99,20 +94,21 @@ PictureCache::Loaded* PictureCache::find(const Picture& picture, int frame, doub
         // What first shows small is usually growing to its full size.
         const double density = std::max(shown_density, screen_density_);
         const Clock::time_point start = Clock::now();
-        if (is_new && sending_ && sending_->key == key) {
-            while (!send_slice(*sending_)) {
-            }
-            loaded = loaded_from(sending_->decoded, std::move(sending_->texture));
-            entry.cheap = sending_->decoded.cheap;
-            loaded_this_frame_.push_back({&picture, frame, 0, milliseconds_since(start), false});
-            sending_.reset();
-        } else if (std::optional<Decoded> decoded =
-                       too_coarse ? decode(picture, frame, density) : take_or_decode(key, density)) {
+        // One on its way to video memory is finished; else its decoded pixels are sent whole.
+        std::optional<Sending> sending;
+        if (is_new && sending_ && sending_->key == key)
+            sending = std::exchange(sending_, std::nullopt);
+        else if (std::optional<Decoded> decoded =
+                     too_coarse ? decode(picture, frame, density) : take_or_decode(key, density))
+            sending.emplace(key, std::move(*decoded), Texture::blank(device_, decoded->bitmap));
+        if (sending) {
             const double decoding_ms = milliseconds_since(start);
-            const Clock::time_point sending = Clock::now();
-            loaded = loaded_from(*decoded, Texture::from(device_, decoded->bitmap));
-            entry.cheap = decoded->cheap;
-            loaded_this_frame_.push_back({&picture, frame, decoding_ms, milliseconds_since(sending), false});
+            const Clock::time_point uploading = Clock::now();
+            while (!send_slice(*sending)) {
+            }
+            loaded = loaded_from(sending->decoded, std::move(sending->texture));
+            entry.cheap = sending->decoded.cheap;
+            loaded_this_frame_.push_back({&picture, frame, decoding_ms, milliseconds_since(uploading), false});
         } else {
             loaded.reset();
             journal_.record(Journal::Kind::missing, picture.sprite.name());
@@ -190,9 +186,7 @@ void PictureCache::ready_until(Clock::time_point deadline, Clock::time_point wai
                     return;
                 }
                 if (decoded) {
-                    const Bitmap& bitmap = decoded->bitmap;
-                    TexturePtr texture =
-                        std::make_shared<Texture>(device_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+                    TexturePtr texture = Texture::blank(device_, decoded->bitmap);
                     sending_.emplace(key, std::move(*decoded), std::move(texture));
                 } else {
                     entries_[key] = {std::nullopt, frame_, true, true};
@@ -300,8 +294,8 @@ PictureCache::Loaded PictureCache::loaded_from(const Decoded& decoded, TexturePt
 
 double PictureCache::budget() const
 {
-    return std::clamp(BUDGET_AT_DENSITY_1 * screen_density_ * screen_density_, least_budget_,
-                      std::max(least_budget_, BUDGET_AT_DENSITY_1));
+    return std::clamp(budget_.at_density_1 * screen_density_ * screen_density_, budget_.least,
+                      std::max(budget_.least, budget_.at_density_1));
 }
 
 int PictureCache::rank_of(const Key& key) const

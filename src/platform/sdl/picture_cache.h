@@ -21,6 +21,8 @@ namespace kiv {
 /// finished there and then, or loaded whole if it is not decoded yet.
 class PictureCache {
 public:
+    static constexpr double MEGABYTE = 1 << 20;
+
     struct Loaded {
         MipChain mips;
         /// What is not transparent, in room units.
@@ -41,10 +43,14 @@ public:
         bool ahead;
     };
 
-    /// `least_budget` is the most that the pictures may take at any density up to the one at which the budget grows
-    /// past it.
-    PictureCache(SDL_Renderer& device, const Catalogue& catalogue, Journal& journal,
-                 double least_budget = LEAST_BUDGET);
+    /// The bytes that the pictures may take: several times what a match shows, which grows with the square of the
+    /// screen's density, and never less than the least.
+    struct Budget {
+        double least = 40 * MEGABYTE;
+        double at_density_1 = 128 * MEGABYTE;
+    };
+
+    PictureCache(SDL_Renderer& device, const Catalogue& catalogue, Journal& journal, Budget budget);
     PictureCache(const PictureCache&) = delete;
     ~PictureCache();
 
@@ -71,9 +77,6 @@ public:
     /// What this frame has loaded so far.
     const std::vector<FirstLoad>& loaded_this_frame() const { return loaded_this_frame_; }
     bool holds(const Picture& picture) const { return entries_.contains({&picture, 0}); }
-
-    static constexpr double MEGABYTE = 1 << 20;
-    static constexpr double LEAST_BUDGET = 40 * MEGABYTE;
 
 private:
     using Key = std::pair<const Picture*, int>;
@@ -132,7 +135,7 @@ private:
     SDL_Renderer& device_;
     const Catalogue& catalogue_;
     Journal& journal_;
-    const double least_budget_;
+    const Budget budget_;
     std::map<Key, Entry> entries_;
     double screen_density_ = 1;
     std::int64_t frame_ = 0;

@@ -32,11 +32,6 @@ SdlPlatform::SdlPlatform(const Catalogue& catalogue, Storage& storage, Device de
     choose_pacing();
 }
 
-std::chrono::nanoseconds SdlPlatform::frame_time() const
-{
-    return std::chrono::nanoseconds{std::chrono::seconds{1}} / settings_.room_speed;
-}
-
 void SdlPlatform::choose_pacing()
 {
     SDL_DisplayMode mode{};
@@ -109,7 +104,7 @@ void SdlPlatform::present()
                               : std::max(events_taken_ + QUIET_FRAME_BUDGET, FrameClock::Clock::now() + LEAST_SENDING);
     // Such a frame is not seen to last, so up to its time it waits for pictures still being decoded, as the clock
     // would have it wait in any case.
-    const auto waiting_until = blank ? events_taken_ + frame_time() : FrameClock::Clock::time_point{};
+    const auto waiting_until = blank ? events_taken_ + clock_.period() : FrameClock::Clock::time_point{};
     renderer_.ready_until(deadline, waiting_until);
 }
 
@@ -119,7 +114,7 @@ void SdlPlatform::sleep()
     const auto due = clock_.next(finished);
     if (!paced_by_display_)
         std::this_thread::sleep_until(due);
-    else if (finished - frame_began_ < frame_time() * 3 / 4)
+    else if (finished - frame_began_ < clock_.period() * 3 / 4)
         ++early_frames_;
     else
         early_frames_ = 0;

@@ -30,8 +30,6 @@ private:
     /// Lets the display's refreshes pace the frames where they can, and the clock elsewhere.
     void choose_pacing();
     void set_background(bool away);
-    /// The time of a frame at the room speed.
-    std::chrono::nanoseconds frame_time() const;
 
     BuildSettings settings_;
     ConsoleJournal journal_;

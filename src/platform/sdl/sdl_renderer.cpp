@@ -59,7 +59,7 @@ private:
 
 SdlRenderer::SdlRenderer(SDL_Window& window, const Catalogue& catalogue, Journal& journal)
     : window_{window}, device_{open_device(window)},
-      catalogue_{catalogue}, pictures_{*device_, catalogue, journal}, glyphs_{*device_, catalogue}
+      catalogue_{catalogue}, pictures_{*device_, catalogue, journal, {}}, glyphs_{*device_, catalogue}
 {
 }
 

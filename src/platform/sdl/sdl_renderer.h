@@ -26,6 +26,7 @@ public:
     void lose_textures();
 
     const PictureCache& pictures() const { return pictures_; }
+    SDL_Renderer& device() { return *device_; }
     std::size_t texture_bytes() const { return pictures_.bytes() + glyphs_.bytes(); }
     std::size_t batches() const { return frame_.batches(); }
     /// True when the last frame showed nothing but one colour, which hides every picture.

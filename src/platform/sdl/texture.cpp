@@ -40,9 +40,14 @@ Texture::Texture(SDL_Renderer& device, SDL_TextureAccess access, int columns, in
 
 TexturePtr Texture::from(SDL_Renderer& device, const Bitmap& bitmap)
 {
-    auto texture = std::make_shared<Texture>(device, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    TexturePtr texture = blank(device, bitmap);
     texture->upload(bitmap, {0, 0});
     return texture;
+}
+
+TexturePtr Texture::blank(SDL_Renderer& device, const Bitmap& bitmap)
+{
+    return std::make_shared<Texture>(device, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
 }
 
 TexturePtr Texture::target(SDL_Renderer& device, int width, int height)

@@ -8,6 +8,8 @@ namespace kiv {
 class Texture {
 public:
     static std::shared_ptr<Texture> from(SDL_Renderer& device, const Bitmap& bitmap);
+    /// One of the bitmap's size, its pixels still to be sent.
+    static std::shared_ptr<Texture> blank(SDL_Renderer& device, const Bitmap& bitmap);
     /// One that can be drawn on, of at least that size.
     static std::shared_ptr<Texture> target(SDL_Renderer& device, int width, int height);
 
