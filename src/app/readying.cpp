@@ -272,11 +272,10 @@ std::vector<Readied> pictures_after_innings(World& world)
     return list.take();
 }
 
-std::vector<Readied> pictures_to_foresee(World& world, Room room)
+std::vector<Readied> pictures_first_shown(World& world, Room room)
 {
     List list{world.platform().catalogue};
     add_first(world, room, list);
-    add_ready(world, room, list);
     return list.take();
 }
 

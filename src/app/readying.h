@@ -9,7 +9,7 @@ namespace kiv {
 std::vector<Readied> pictures_to_ready(World& world, Room room);
 /// What the end of an innings should have ready: its summary and the screens that follow.
 std::vector<Readied> pictures_after_innings(World& world);
-/// What a change to that room should have ready for its first frame, and then the pictures to ready there.
-std::vector<Readied> pictures_to_foresee(World& world, Room room);
+/// What that room's first frame shows of what its own list lacks, for a change to it to ready ahead.
+std::vector<Readied> pictures_first_shown(World& world, Room room);
 
 } // namespace kiv

@@ -21,7 +21,9 @@ namespace {
 
 void connect_transitions_to_readying(World& world)
 {
-    const auto foresee = [&world](Room room) { world.platform().renderer.ready(pictures_to_foresee(world, room)); };
+    const auto foresee = [&world](Room room) {
+        world.platform().renderer.foresee(pictures_first_shown(world, room), pictures_to_ready(world, room));
+    };
     world.state<obj_transition::Signals>().starting.connect(foresee);
     world.state<eve_room_goto::Signals>().coming.connect(foresee);
     world.state<MatchSignals>().innings_finished.connect(

@@ -1,7 +1,7 @@
 // The yardstick for scripts/bench: a bare window at the size of a phone's half, drawn by the same renderer as the
 // game's, showing a backdrop and a table of 18 cards. Without arguments it draws until it is closed. With "serve" it
-// waits for a count on each line of its input, draws that many frames as fast as it can and answers with a line of
-// their times in milliseconds, so that kiv-bench can time it in turns with the game; at the end of its input it
+// waits for a count on each line of its input, draws that many frames, 60 a second as the game does, and answers with
+// a line of their times in milliseconds, so that kiv-bench can time it in turns with the game; at the end of its input it
 // prints its renderer and peak memory as "name value" lines.
 
 #include "bench/measure.h"
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 namespace kiv::bench {
 namespace {
@@ -28,6 +29,7 @@ constexpr int ROWS = 3;
 constexpr SDL_Point FIRST_SLOT{348, 1337};
 constexpr SDL_Point PITCH{168, 231};
 constexpr SDL_Point CARD{140, 211};
+constexpr auto FRAME = std::chrono::nanoseconds{std::chrono::seconds{1}} / 60;
 
 template <class T>
 T* checked(T* made, const char* what)
@@ -95,11 +97,15 @@ int run(bool serving)
     }
     for (int frames = 0; serving && std::cin >> frames;) {
         std::string times;
+        Clock::time_point due = Clock::now();
         for (int frame = 0; frame < frames; ++frame) {
             const Clock::time_point start = Clock::now();
             if (!draw(*renderer, *backdrop, *card))
                 throw std::runtime_error{"the window was closed"};
             times += fmt::format("{}{:.4f}", frame ? " " : "", milliseconds_since(start));
+            // Between its frames the processor rests, as it does between the game's.
+            due += FRAME;
+            std::this_thread::sleep_until(due);
         }
         std::cout << times << std::endl;
     }

@@ -58,6 +58,9 @@ public:
 
     /// The pictures that this room may show, to be made ready before they are first drawn, first to last.
     virtual void ready(std::span<const Readied> pictures) = 0;
+    /// Another room is coming: what its first frame shows is made ready ahead of what this room named, which it may
+    /// still show until it goes, and what the other may show after its first frame behind them both.
+    virtual void foresee(std::span<const Readied> first, std::span<const Readied> then) = 0;
     /// Frees the video memory of pictures that are not in use.
     virtual void release_textures() = 0;
     /// Writes `area` of the frame drawn so far to a PNG file, a pixel to a unit. False when that failed.

@@ -93,6 +93,12 @@ std::vector<RecordingRenderer::ShownText> RecordingRenderer::texts() const
     return shown;
 }
 
+void RecordingRenderer::foresee(std::span<const Readied> first, std::span<const Readied> then)
+{
+    readied_.insert(readied_.begin(), first.begin(), first.end());
+    readied_.insert(readied_.end(), then.begin(), then.end());
+}
+
 std::vector<std::string> RecordingRenderer::pictures() const
 {
     std::vector<std::string> shown;

@@ -56,6 +56,7 @@ public:
     void end_surface() override { open_surfaces_.pop_back(); }
     void draw_surface(const Surface& surface, const Brush& brush) override;
     void ready(std::span<const Readied> pictures) override { readied_.assign(pictures.begin(), pictures.end()); }
+    void foresee(std::span<const Readied> first, std::span<const Readied> then) override;
     void release_textures() override {}
     bool save_png(const std::filesystem::path& file, const Box& area) override;
 

@@ -138,6 +138,20 @@ std::optional<PictureCache::Decoded> PictureCache::take_or_decode(const Key& key
 
 void PictureCache::ready(std::span<const Readied> pictures)
 {
+    named_.assign(pictures.begin(), pictures.end());
+    queue(named_);
+}
+
+void PictureCache::foresee(std::span<const Readied> first, std::span<const Readied> then)
+{
+    std::vector<Readied> all{first.begin(), first.end()};
+    all.insert(all.end(), named_.begin(), named_.end());
+    all.insert(all.end(), then.begin(), then.end());
+    queue(all);
+}
+
+void PictureCache::queue(std::span<const Readied> pictures)
+{
     ranks_.clear();
     for (int rank = 0; rank < std::ssize(pictures); ++rank)
         for (int frame = 0; frame < pictures[rank].picture->frames; ++frame)
@@ -149,10 +163,14 @@ void PictureCache::ready(std::span<const Readied> pictures)
                    std::ranges::find(decoded_, key, [](auto& each) { return each.first; }) != decoded_.end();
         };
         waiting_.clear();
-        for (const auto& [picture, scale] : pictures | std::views::reverse)
+        for (int rank = static_cast<int>(std::ssize(pictures)) - 1; rank >= 0; --rank) {
+            const auto& [picture, scale] = pictures[rank];
             for (int frame = picture->frames - 1; frame >= 0; --frame)
-                if (!entries_.contains({picture, frame}) && !on_its_way({picture, frame}))
-                    waiting_.push_back({{picture, frame}, scale});
+                // A picture named twice is readied where it is named first.
+                if (const Key key{picture, frame};
+                    ranks_.at(key) == rank && !entries_.contains(key) && !on_its_way(key))
+                    waiting_.push_back({key, scale});
+        }
     }
     changed_.notify_all();
 }

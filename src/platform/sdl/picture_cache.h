@@ -61,6 +61,8 @@ public:
     /// Replaces the pictures waiting to be loaded before they are first shown; the first is decoded first, and the
     /// earlier in the list, the longer a picture stays.
     void ready(std::span<const Readied> pictures);
+    /// Readies `first` ahead of what the last ready() named, and `then` behind it, which that list still names.
+    void foresee(std::span<const Readied> first, std::span<const Readied> then);
     /// Sends the pictures decoded ahead to video memory until `deadline`, as far as they are decoded, and until
     /// `waiting_until` waits for those still being decoded.
     void ready_until(std::chrono::steady_clock::time_point deadline,
@@ -108,6 +110,8 @@ private:
         double uploading_ms = 0;
     };
 
+    /// Ranks the pictures and queues those not loaded yet.
+    void queue(std::span<const Readied> pictures);
     /// Reads the file at no more than that density. Touches nothing else, so that any thread may call it.
     std::optional<Decoded> decode(const Picture& picture, int frame, double density) const;
     /// What a picture shown for the first time is made from: its decoded pixels if the thread has them or is about
@@ -141,7 +145,9 @@ private:
     std::int64_t frame_ = 0;
     std::vector<FirstLoad> loaded_this_frame_;
     int wasted_ = 0;
-    /// Where the last ready() named each picture.
+    /// What the last ready() named.
+    std::vector<Readied> named_;
+    /// Where the list now readied names each picture.
     std::map<Key, int> ranks_;
     std::optional<Sending> sending_;
 

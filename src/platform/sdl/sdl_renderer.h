@@ -48,6 +48,10 @@ public:
     void end_surface() override;
     void draw_surface(const Surface& surface, const Brush& brush) override;
     void ready(std::span<const Readied> pictures) override { pictures_.ready(pictures); }
+    void foresee(std::span<const Readied> first, std::span<const Readied> then) override
+    {
+        pictures_.foresee(first, then);
+    }
     void release_textures() override { pictures_.release_idle(); }
     bool save_png(const std::filesystem::path& file, const Box& area) override;
 
