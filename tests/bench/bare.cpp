@@ -1,8 +1,8 @@
 // The yardstick for scripts/bench: a bare window at the size of a phone's half, drawn by the same renderer as the
 // game's, showing a backdrop and a table of 18 cards. Without arguments it draws until it is closed. With "serve" it
 // waits for a count on each line of its input, draws that many frames, 60 a second as the game does, and answers with
-// a line of their times in milliseconds, so that kiv-bench can time it in turns with the game; at the end of its input it
-// prints its renderer and peak memory as "name value" lines.
+// a line of their times in milliseconds, so that kiv-bench can time it in turns with the game; at the end of its input
+// it prints its renderer and peak memory as "name value" lines.
 
 #include "bench/measure.h"
 
