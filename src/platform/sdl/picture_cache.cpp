@@ -193,8 +193,8 @@ void PictureCache::ready_until(Clock::time_point deadline, Clock::time_point wai
             changed_.notify_all();
             // It may have been shown, and so loaded, in the meantime.
             if (!entries_.contains(key)) {
-                // What is loaded ahead makes way only for pictures that the room does not show; once the rest of
-                // the budget is in use, the room has readied what it can.
+                // What is loaded ahead pushes out only pictures named after it, or not at all, and not shown lately;
+                // once it finds no room among them, the room has readied what it can.
                 if (!room_for(bytes_of(decoded), rank_of(key))) {
                     lock.lock();
                     waiting_.clear();
