@@ -72,34 +72,6 @@ TEST(Catalogue, EveryPictureLoadsAtItsStatedShapeAndShowsSomething)
     EXPECT_GT(baked, 1000);
 }
 
-// The backdrops of few colours are read as numbers into their palette; shrunk from those, they come out exactly as
-// from their full colours.
-TEST(Catalogue, APictureReadThroughItsPaletteShrinksAsFromItsColours)
-{
-    int indexed = 0;
-    for (const auto& [hash, picture] : catalogue().pictures()) {
-        if (picture.rig)
-            continue;
-        const SurfacePtr png = load_png(catalogue().picture_file(picture, 0));
-        ASSERT_TRUE(png);
-        if (!png->format->palette)
-            continue;
-        ++indexed;
-        const SurfacePtr colours{SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0)};
-        ASSERT_TRUE(colours);
-        for (const int shrink : {1, 2, 4}) {
-            const Bitmap read = to_bitmap(*png, shrink), expected = to_bitmap(*colours, shrink);
-            EXPECT_TRUE(std::ranges::equal(read.pixels, expected.pixels,
-                                           [](Pixel a, Pixel b) {
-                                               return a.red == b.red && a.green == b.green && a.blue == b.blue &&
-                                                      a.alpha == b.alpha;
-                                           }))
-                << picture.sprite.name() << " shrunk " << shrink << " times";
-        }
-    }
-    EXPECT_GT(indexed, 5);
-}
-
 TEST(Catalogue, EveryFigureHasALimbPictureInEachSlotOfItsRig)
 {
     for (const auto& [hash, picture] : catalogue().pictures()) {

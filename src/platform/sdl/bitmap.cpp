@@ -19,25 +19,7 @@ struct Mixture {
     }
 };
 
-/// Red, green, blue and alpha of each pixel of the surface, from its bytes or its palette.
 template <int CHANNELS>
-struct Channels {
-    static constexpr int BYTES = CHANNELS;
-    static SDL_Color of(const SDL_Surface&, const std::uint8_t* source)
-    {
-        return {source[0], source[1], source[2], static_cast<Uint8>(CHANNELS == 4 ? source[3] : 255)};
-    }
-};
-
-struct Indexed {
-    static constexpr int BYTES = 1;
-    static SDL_Color of(const SDL_Surface& png, const std::uint8_t* source)
-    {
-        return png.format->palette->colors[*source];
-    }
-};
-
-template <class Format>
 void shrink_into(Bitmap& bitmap, const SDL_Surface& png, int shrink)
 {
     for (int y = 0; y < bitmap.height; ++y) {
@@ -47,13 +29,12 @@ void shrink_into(Bitmap& bitmap, const SDL_Surface& png, int shrink)
             const int columns = std::min(shrink, png.w - x * shrink);
             Mixture sum;
             for (int row = 0; row < rows; ++row) {
-                const std::uint8_t* source = first_row + row * png.pitch + x * shrink * Format::BYTES;
-                for (int column = 0; column < columns; ++column, source += Format::BYTES) {
-                    const SDL_Color colour = Format::of(png, source);
-                    const unsigned alpha = colour.a;
-                    sum.red += colour.r * alpha;
-                    sum.green += colour.g * alpha;
-                    sum.blue += colour.b * alpha;
+                const std::uint8_t* source = first_row + row * png.pitch + x * shrink * CHANNELS;
+                for (int column = 0; column < columns; ++column, source += CHANNELS) {
+                    const unsigned alpha = CHANNELS == 4 ? source[3] : 255;
+                    sum.red += source[0] * alpha;
+                    sum.green += source[1] * alpha;
+                    sum.blue += source[2] * alpha;
                     sum.alpha += alpha;
                 }
             }
@@ -100,10 +81,7 @@ bool Bitmap::save_png(const std::filesystem::path& file) const
 SurfacePtr load_png(const std::filesystem::path& file)
 {
     SurfacePtr png{IMG_Load(file.c_str())};
-    // A backdrop of few colours stays as its palette's numbers, a quarter of the bytes, until it is shrunk.
-    const bool indexed = png && png->format->format == SDL_PIXELFORMAT_INDEX8 && !SDL_HasColorKey(png.get());
-    if (png && !indexed && png->format->format != SDL_PIXELFORMAT_RGB24 &&
-        png->format->format != SDL_PIXELFORMAT_RGBA32)
+    if (png && png->format->format != SDL_PIXELFORMAT_RGB24 && png->format->format != SDL_PIXELFORMAT_RGBA32)
         png.reset(SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0));
     return png;
 }
@@ -111,12 +89,10 @@ SurfacePtr load_png(const std::filesystem::path& file)
 Bitmap to_bitmap(const SDL_Surface& png, int shrink)
 {
     Bitmap bitmap{(png.w + shrink - 1) / shrink, (png.h + shrink - 1) / shrink};
-    if (png.format->palette)
-        shrink_into<Indexed>(bitmap, png, shrink);
-    else if (png.format->BytesPerPixel == 4)
-        shrink_into<Channels<4>>(bitmap, png, shrink);
+    if (png.format->BytesPerPixel == 4)
+        shrink_into<4>(bitmap, png, shrink);
     else
-        shrink_into<Channels<3>>(bitmap, png, shrink);
+        shrink_into<3>(bitmap, png, shrink);
     return bitmap;
 }
 

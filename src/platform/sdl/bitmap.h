@@ -39,8 +39,7 @@ struct Bitmap {
 
 using SurfacePtr = Owned<SDL_Surface, SDL_FreeSurface>;
 
-/// As 8-bit red, green, blue and perhaps alpha, not premultiplied, or as 8-bit numbers into a palette of such colours.
-/// Null when the file cannot be read.
+/// As 8-bit red, green, blue and perhaps alpha, not premultiplied. Null when the file cannot be read.
 SurfacePtr load_png(const std::filesystem::path& file);
 /// Premultiplies what load_png gave, and averages each square of `shrink` by `shrink` pixels into one.
 Bitmap to_bitmap(const SDL_Surface& png, int shrink = 1);
