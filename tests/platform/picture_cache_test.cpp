@@ -132,5 +132,31 @@ TEST_F(PictureCacheTest, WhenFullWhatTheRoomDoesNotNameGoesFirstThenTheQuickToRe
     }
 }
 
+// At the end of an innings the summary is named while the whole match is still on screen, and finds no room at first;
+// it is readied once the match's pictures have not been shown for a while, rather than dropped with all behind it.
+TEST_F(PictureCacheTest, APictureWithNoRoomYetIsReadiedOnceWhatIsShownMakesWay)
+{
+    const std::vector<std::string_view> shown{"bg_menu", "bg_store"};
+    PictureCache pictures =
+        cache({.least = static_cast<double>(bytes_of(shown[0]) + bytes_of(shown[1])), .at_density_1 = 0});
+    pictures.begin_frame(1);
+    for (const std::string_view name : shown)
+        pictures.find(picture(name), 0, 1);
+    pictures.ready(named({"SPR_RUNOUT_BACKGROUND", "spr_particle_dot"}));
+    for (int frame = 0; frame < 250; ++frame) {
+        pictures.begin_frame(1);
+        if (frame < 100)
+            for (const std::string_view name : shown)
+                pictures.find(picture(name), 0, 1);
+        ready_all(pictures);
+        if (frame == 99) {
+            EXPECT_FALSE(pictures.holds(picture("SPR_RUNOUT_BACKGROUND"))) << "pushed out what is on screen";
+        }
+    }
+    EXPECT_TRUE(pictures.holds(picture("SPR_RUNOUT_BACKGROUND")));
+    EXPECT_TRUE(pictures.holds(picture("spr_particle_dot")));
+    EXPECT_EQ(pictures.waiting(), 0U);
+}
+
 } // namespace
 } // namespace kiv

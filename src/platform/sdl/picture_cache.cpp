@@ -123,9 +123,8 @@ std::optional<PictureCache::Decoded> PictureCache::take_or_decode(const Key& key
     std::unique_lock lock{mutex_};
     // Waiting for the thread to finish it is never slower than starting afresh.
     changed_.wait(lock, [&] { return decoding_ != key; });
-    if (const auto done = std::ranges::find(decoded_, key, [](auto& each) { return each.first; });
-        done != decoded_.end()) {
-        std::optional<Decoded> decoded = std::move(done->second);
+    if (const auto done = std::ranges::find(decoded_, key, &Ahead::key); done != decoded_.end()) {
+        std::optional<Decoded> decoded = std::move(done->decoded);
         decoded_bytes_ -= bytes_of(decoded);
         decoded_.erase(done);
         changed_.notify_all();
@@ -160,7 +159,7 @@ void PictureCache::queue(std::span<const Readied> pictures)
         const std::scoped_lock lock{mutex_};
         const auto on_its_way = [&](const Key& key) {
             return decoding_ == key || (sending_ && sending_->key == key) ||
-                   std::ranges::find(decoded_, key, [](auto& each) { return each.first; }) != decoded_.end();
+                   std::ranges::find(decoded_, key, &Ahead::key) != decoded_.end();
         };
         waiting_.clear();
         for (int rank = static_cast<int>(std::ssize(pictures)) - 1; rank >= 0; --rank) {
@@ -171,6 +170,14 @@ void PictureCache::queue(std::span<const Readied> pictures)
                     ranks_.at(key) == rank && !entries_.contains(key) && !on_its_way(key))
                     waiting_.push_back({key, scale});
         }
+        // What was decoded for an earlier list goes to video memory only if this one names it, and in its order.
+        std::erase_if(decoded_, [&](const Ahead& each) {
+            const bool named = ranks_.contains(each.key);
+            decoded_bytes_ -= named ? 0 : bytes_of(each.decoded);
+            return !named;
+        });
+        std::ranges::stable_sort(decoded_, {}, [&](const Ahead& each) { return ranks_.at(each.key); });
+        blocked_.reset();
     }
     changed_.notify_all();
 }
@@ -180,27 +187,31 @@ void PictureCache::ready_until(Clock::time_point deadline, Clock::time_point wai
     std::unique_lock lock{mutex_};
     if (std::exchange(density_ahead_, screen_density_) != screen_density_)
         changed_.notify_all();
+    if (blocked_) {
+        if (!room_for(blocked_->first, blocked_->second))
+            return;
+        blocked_.reset();
+        changed_.notify_all();
+    }
     while (Clock::now() < deadline) {
         if (!sending_) {
             changed_.wait_until(lock, std::min(deadline, waiting_until),
                                 [this] { return !decoded_.empty() || (!decoding_ && waiting_.empty()); });
             if (decoded_.empty())
                 return;
-            auto [key, decoded] = std::move(decoded_.front());
+            Ahead ahead = std::move(decoded_.front());
             decoded_.pop_front();
-            decoded_bytes_ -= bytes_of(decoded);
+            decoded_bytes_ -= bytes_of(ahead.decoded);
             lock.unlock();
             changed_.notify_all();
+            const Key& key = ahead.key;
+            std::optional<Decoded>& decoded = ahead.decoded;
             // It may have been shown, and so loaded, in the meantime.
             if (!entries_.contains(key)) {
-                // What is loaded ahead pushes out only pictures named after it, or not at all, and not shown lately;
-                // once it finds no room among them, the room has readied what it can.
+                // What is loaded ahead pushes out only pictures named after it, or not at all, and not shown lately.
                 if (!room_for(bytes_of(decoded), rank_of(key))) {
                     lock.lock();
-                    waiting_.clear();
-                    decoded_.clear();
-                    decoded_bytes_ = 0;
-                    changed_.notify_all();
+                    hold_back(std::move(ahead));
                     return;
                 }
                 if (decoded) {
@@ -218,6 +229,19 @@ void PictureCache::ready_until(Clock::time_point deadline, Clock::time_point wai
         }
         lock.lock();
     }
+}
+
+void PictureCache::hold_back(Ahead ahead)
+{
+    blocked_.emplace(bytes_of(ahead.decoded), rank_of(ahead.key));
+    waiting_.push_back({ahead.key, ahead.scale});
+    for (const Ahead& each : decoded_)
+        waiting_.push_back({each.key, each.scale});
+    decoded_.clear();
+    decoded_bytes_ = 0;
+    // The last is decoded next: the one named first.
+    std::ranges::stable_sort(waiting_, std::greater{}, [this](const auto& each) { return rank_of(each.first); });
+    changed_.notify_all();
 }
 
 bool PictureCache::send_slice(Sending& sending) const
@@ -255,7 +279,8 @@ void PictureCache::decode_ahead()
     std::unique_lock lock{mutex_};
     while (true) {
         changed_.wait(lock, [this] {
-            return stopping_ || (decoded_bytes_ < MOST_DECODED_BYTES && !waiting_.empty() && density_ahead_ > 0);
+            return stopping_ ||
+                   (decoded_bytes_ < MOST_DECODED_BYTES && !waiting_.empty() && density_ahead_ > 0 && !blocked_);
         });
         if (stopping_)
             return;
@@ -268,7 +293,7 @@ void PictureCache::decode_ahead()
         lock.lock();
         decoding_.reset();
         decoded_bytes_ += bytes_of(decoded);
-        decoded_.emplace_back(key, std::move(decoded));
+        decoded_.push_back({key, scale, std::move(decoded)});
         changed_.notify_all();
     }
 }

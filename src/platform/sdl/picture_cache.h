@@ -101,6 +101,12 @@ private:
         bool unshown = false;
         bool cheap = false;
     };
+    /// A picture decoded ahead, with the scale that its list named.
+    struct Ahead {
+        Key key;
+        double scale;
+        std::optional<Decoded> decoded;
+    };
     /// A decoded picture part of whose rows are in its texture.
     struct Sending {
         Key key;
@@ -134,6 +140,9 @@ private:
     /// those named last, each kind the one shown longest ago first: for a picture readied at `ahead_rank`, only those
     /// that make way for it; else, none shown in this frame or the last.
     void keep_within_budget(std::optional<int> ahead_rank);
+    /// Puts a picture that found no room back to be decoded again, with all decoded behind it, and pauses readying
+    /// until it would fit. Called with the mutex held.
+    void hold_back(Ahead ahead);
     void decode_ahead();
 
     SDL_Renderer& device_;
@@ -159,8 +168,11 @@ private:
     std::optional<Key> decoding_;
     /// Decoded pictures waiting for video memory, oldest first. Decoding pauses while they fill a few megabytes, which
     /// bounds the memory that decoding ahead takes.
-    std::deque<std::pair<Key, std::optional<Decoded>>> decoded_;
+    std::deque<Ahead> decoded_;
     std::size_t decoded_bytes_ = 0;
+    /// The bytes and rank of a readied picture that found no room among what the frames show: nothing more is
+    /// decoded ahead until it would fit, as what the room shows lately makes way, or until the room names anew.
+    std::optional<std::pair<std::size_t, int>> blocked_;
     /// The screen's density, once a frame has been drawn; nothing is decoded ahead before.
     double density_ahead_ = 0;
     bool stopping_ = false;
