@@ -45,6 +45,7 @@ WindowedGame::WindowedGame(const Catalogue& catalogue, const std::filesystem::pa
 
 double WindowedGame::frame()
 {
+    ++frames_;
     // The window draws its texts without a record of them, so the player goes by the objects alone.
     send(hands_.next(
         [&] { return describe_game(world(), world().frame(), machine_.platform().messages, Json::array()); }));

@@ -26,6 +26,7 @@ public:
     bool frame_blank() const { return machine_.renderer().frame_blank(); }
     /// The frames so far that took longer than two frames' time and showed more than the black of a change of room.
     int hitches() const { return hitches_; }
+    int frames() const { return frames_; }
 
 private:
     void send(const Touch& touch);
@@ -38,6 +39,7 @@ private:
     Game game_;
     Hands hands_;
     int hitches_ = 0;
+    int frames_ = 0;
 };
 
 /// The whole game without a window, played by the automatic player.

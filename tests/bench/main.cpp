@@ -42,8 +42,8 @@ void tell(World& world, int played, int frames)
     if (!std::getenv("KIV_BENCH_TELL"))
         return;
     const Innings& state = kiv::innings(world);
-    fmt::print(stderr, "innings {}: {} frames, {} runs in {} balls, {} howzats; {:.1f} MB in use\n", played, frames,
-               state.runs, state.ballsFaced, state.howzats, memory_mb("VmRSS"));
+    fmt::print(stderr, "innings {}: {} frames, {} runs in {} balls, {} howzats; {:.1f} MB in use, {:.1f} at the most\n",
+               played, frames, state.runs, state.ballsFaced, state.howzats, memory_mb("VmRSS"), memory_mb("VmHWM"));
 }
 
 int launch(std::span<char*> arguments)
@@ -152,13 +152,18 @@ int tour(std::span<char*> arguments)
             run_frames(game, FRAMES_A_SCREEN);
         }
     }
-    for (int innings = 0; innings < 2; ++innings)
+    for (int innings = 0; innings < 2; ++innings) {
+        const int before = game.frames();
         play_innings(game, innings);
+        tell(game.world(), innings, game.frames() - before);
+    }
     // As the mode's button takes the player there, half a second after the tap.
     mat_event_create<eve_room_goto>(game.world(), 0.5 * game.world().room_speed(), UNQUEUED, rm_20_OB);
     frames_until(game, 600, [&] { return game.world().room() == rm_20_OB; });
     kiv::innings(game.world()).drsAlreadyUsedThisGame = true;
+    const int before = game.frames();
     frames_until(game, LONGEST_INNINGS, [&] { return innings_over(game.world()); });
+    tell(game.world(), 2, game.frames() - before);
     fmt::print("peak_mb {:.1f}\ntour_hitches {}\n", memory_mb("VmHWM"), first_launch_hitches + game.hitches());
     return 0;
 }
