@@ -3,7 +3,7 @@
 # What a Debian 12 machine needs to build the game, bake its pictures and sounds, and test it.
 KIV_PACKAGES=(
     cmake ninja-build g++ python3 pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl1-mesa-dri
+    libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl1-mesa-dri
     libfmt-dev libutfcpp-dev libsimpleini-dev
     librsvg2-bin pngquant sox flite festival festvox-us-slt-hts fontconfig fonts-roboto-unhinted
     libgtest-dev libgmock-dev nlohmann-json3-dev clang-format

@@ -71,7 +71,24 @@ double WindowedGame::frame()
     }
     // The game's threads, decoding pictures ahead and writing saves, work on while it sleeps.
     machine_.sleep();
+    if (tells_slow_frames())
+        tell_peak();
     return took;
+}
+
+void WindowedGame::tell_peak()
+{
+    constexpr double STEP_MB = 1;
+    const double peak = memory_mb("VmHWM");
+    if (peak < told_peak_mb_ + STEP_MB)
+        return;
+    told_peak_mb_ = peak;
+    const PictureCache& pictures = machine_.renderer().pictures();
+    fmt::print(stderr, "peak {:.1f} MB in {}: {:.1f} MB of pictures, {} waiting to be made ready;", peak,
+               room_name(world().room()), pictures.bytes() / 1048576.0, pictures.waiting());
+    for (const PictureCache::FirstLoad& load : pictures.loaded_this_frame())
+        fmt::print(stderr, " {}{}", load.ahead ? "" : "drawn ", load.picture->sprite.name());
+    fmt::print(stderr, "\n");
 }
 
 Point WindowedGame::in_window(Point in_room)

@@ -30,6 +30,8 @@ public:
 
 private:
     void send(const Touch& touch);
+    /// Tells each rise of the peak memory, with what the frame loaded.
+    void tell_peak();
     Point in_window(Point in_room);
 
     FileStorage storage_;
@@ -40,6 +42,7 @@ private:
     Hands hands_;
     int hitches_ = 0;
     int frames_ = 0;
+    double told_peak_mb_ = 0;
 };
 
 /// The whole game without a window, played by the automatic player.

@@ -58,13 +58,15 @@ TEST(Catalogue, EveryPictureLoadsAtItsStatedShapeAndShowsSomething)
         const std::string_view name = picture.sprite.name();
         for (int frame = 0; frame < picture.frames; ++frame) {
             const auto file = catalogue().picture_file(picture, frame);
-            const SurfacePtr png = load_png(file);
+            PngFile png{file};
             ASSERT_TRUE(png) << file;
             // Baked at a density of its own, but never out of proportion with the size that layout uses.
-            const double density = png->w / picture.size.width;
+            const double density = png.width() / picture.size.width;
             EXPECT_GE(density, 0.49) << name;
-            EXPECT_NEAR(png->h, picture.size.height * density, 1.5) << name << " frame " << frame;
-            const SDL_Rect ink = to_bitmap(*png).ink();
+            EXPECT_NEAR(png.height(), picture.size.height * density, 1.5) << name << " frame " << frame;
+            const std::optional<Bitmap> pixels = png.read();
+            ASSERT_TRUE(pixels) << file;
+            const SDL_Rect ink = pixels->ink();
             EXPECT_GT(ink.w * ink.h, 0) << name << " frame " << frame << " is blank";
             ++baked;
         }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace kiv {
@@ -41,7 +43,29 @@ using SurfacePtr = Owned<SDL_Surface, SDL_FreeSurface>;
 
 /// As 8-bit red, green, blue and perhaps alpha, not premultiplied. Null when the file cannot be read.
 SurfacePtr load_png(const std::filesystem::path& file);
-/// Premultiplies what load_png gave, and averages each square of `shrink` by `shrink` pixels into one.
-Bitmap to_bitmap(const SDL_Surface& png, int shrink = 1);
+
+/// A PNG file whose size is known before its pixels are read. They are read a few rows at a time and shrunk as they
+/// come, so that a backdrop never stands in memory at its full size beside what it is shrunk to.
+class PngFile {
+public:
+    explicit PngFile(const std::filesystem::path& file);
+    PngFile(const PngFile&) = delete;
+    PngFile& operator=(const PngFile&) = delete;
+    ~PngFile();
+
+    /// False when the file cannot be read as a PNG.
+    explicit operator bool() const { return width_ > 0; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Premultiplied, each square of `shrink` by `shrink` pixels averaged into one. Once only; none when the file
+    /// turns out damaged.
+    std::optional<Bitmap> read(int shrink = 1);
+
+private:
+    struct Reading;
+    std::unique_ptr<Reading> reading_;
+    int width_ = 0;
+    int height_ = 0;
+};
 
 } // namespace kiv

@@ -215,6 +215,8 @@ void PictureCache::ready_until(Clock::time_point deadline, Clock::time_point wai
                     return;
                 }
                 if (decoded) {
+                    // Room is made before its texture takes memory, so that the two never stand side by side.
+                    keep_within_budget(rank_of(key), bytes_of(decoded));
                     TexturePtr texture = Texture::blank(device_, decoded->bitmap);
                     sending_.emplace(key, std::move(*decoded), std::move(texture));
                 } else {
@@ -301,21 +303,22 @@ void PictureCache::decode_ahead()
 std::optional<PictureCache::Decoded> PictureCache::decode(const Picture& picture, int frame, double density) const
 {
     const Clock::time_point start = Clock::now();
-    SurfacePtr png = load_png(catalogue_.picture_file(picture, frame));
+    PngFile png{catalogue_.picture_file(picture, frame)};
     if (!png)
         return std::nullopt;
     const auto [width, height] = picture.size;
-    const double baked_density = width > height ? png->w / width : png->h / height;
+    const double baked_density = width > height ? png.width() / width : png.height() / height;
     const double most_texels = width * height >= SCENERY_AREA ? MOST_SCENERY_TEXELS : MipChain::MOST_TEXELS;
     int shrink = 1;
     while (baked_density / shrink > density * most_texels)
         shrink *= 2;
-    Bitmap bitmap = to_bitmap(*png, shrink);
-    png.reset();
-    const SDL_Rect ink = bitmap.ink();
-    const bool opaque = bitmap.opaque();
+    std::optional<Bitmap> bitmap = png.read(shrink);
+    if (!bitmap)
+        return std::nullopt;
+    const SDL_Rect ink = bitmap->ink();
+    const bool opaque = bitmap->opaque();
     const double decoding_ms = milliseconds_since(start);
-    return Decoded{std::move(bitmap),
+    return Decoded{std::move(*bitmap),
                    baked_density / shrink,
                    shrink > 1,
                    decoding_ms,
@@ -362,13 +365,13 @@ bool PictureCache::room_for(std::size_t more, int rank) const
     return static_cast<double>(more) <= free;
 }
 
-void PictureCache::keep_within_budget(std::optional<int> ahead_rank)
+void PictureCache::keep_within_budget(std::optional<int> ahead_rank, std::size_t more)
 {
     const auto order = [this](const Key& key, const Entry& entry) {
         const int rank = rank_of(key);
         return std::tuple{rank != std::numeric_limits<int>::max(), !entry.cheap, -rank, entry.last_shown};
     };
-    std::size_t held = bytes();
+    std::size_t held = bytes() + more;
     while (static_cast<double>(held) > budget()) {
         auto first = entries_.end();
         for (auto each = entries_.begin(); each != entries_.end(); ++each) {

@@ -136,10 +136,10 @@ private:
     bool makes_way_for(const Key& key, const Entry& entry, int rank) const;
     /// True when that many more bytes fit, once those that make way for a picture of that rank have gone.
     bool room_for(std::size_t more, int rank) const;
-    /// While over the budget, frees first those that the room does not name, then those quick to read again, then
-    /// those named last, each kind the one shown longest ago first: for a picture readied at `ahead_rank`, only those
-    /// that make way for it; else, none shown in this frame or the last.
-    void keep_within_budget(std::optional<int> ahead_rank);
+    /// While over the budget with `more` bytes to come, frees first those that the room does not name, then those
+    /// quick to read again, then those named last, each kind the one shown longest ago first: for a picture readied
+    /// at `ahead_rank`, only those that make way for it; else, none shown in this frame or the last.
+    void keep_within_budget(std::optional<int> ahead_rank, std::size_t more = 0);
     /// Puts a picture that found no room back to be decoded again, with all decoded behind it, and pauses readying
     /// until it would fit. Called with the mutex held.
     void hold_back(Ahead ahead);
