@@ -1,6 +1,9 @@
 #include "platform/sdl/texture.h"
 
+#include <SDL_opengl.h>
+
 #include <bit>
+#include <string_view>
 
 namespace kiv {
 namespace {
@@ -8,8 +11,8 @@ namespace {
 constexpr int SMALLEST_TARGET = 16;
 constexpr std::size_t MOST_LEVELS = 5;
 
-/// SDL keeps a frame buffer, and with it the last texture, for every size of target that it has ever seen. So
-/// targets come in few sizes: the powers of two and those half way between.
+/// SDL keeps a frame buffer for every size of target that it has ever seen. So targets come in few sizes: the powers
+/// of two and those half way between.
 int stock_size(int needed)
 {
     const int power = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(needed, SMALLEST_TARGET))));
@@ -28,7 +31,45 @@ TexturePtr halved(SDL_Renderer& device, const Texture& whole)
     return half;
 }
 
+using AttachTexture = void(APIENTRY*)(GLenum target, GLenum attachment, GLenum kind, GLuint texture, GLint level);
+
+/// How to take a texture off the frame buffer it was last drawn through; none where the device does not draw with
+/// OpenGL. The frame buffer that SDL keeps for a size holds on to the last texture drawn on at that size, and with it
+/// its memory, even once the texture is destroyed, until another texture of that size is drawn on: over an innings,
+/// texts of ever new sizes held some megabytes so.
+AttachTexture detacher(SDL_Renderer& device)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&device, &info) != 0)
+        return nullptr;
+    const std::string_view name = info.name;
+    // SDL's OpenGL renderer draws through the extension's frame buffers, and OpenGL ES has them of its own.
+    const char* function = name == "opengl"      ? "glFramebufferTexture2DEXT"
+                           : name == "opengles2" ? "glFramebufferTexture2D"
+                                                 : nullptr;
+    return function ? reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress(function)) : nullptr;
+}
+
+void detach(SDL_Renderer& device, SDL_Texture* texture)
+{
+    const AttachTexture attach = detacher(device);
+    if (!attach)
+        return;
+    SDL_Texture* const drawing_on = SDL_GetRenderTarget(&device);
+    if (SDL_SetRenderTarget(&device, texture) != 0)
+        return;
+    SDL_RenderFlush(&device);
+    attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+    SDL_SetRenderTarget(&device, drawing_on == texture ? nullptr : drawing_on);
+}
+
 } // namespace
+
+Texture::~Texture()
+{
+    if (drawn_on_by_ && texture_)
+        detach(*drawn_on_by_, texture_.get());
+}
 
 Texture::Texture(SDL_Renderer& device, SDL_TextureAccess access, int columns, int rows)
     : width{columns}, height{rows}, texture_{SDL_CreateTexture(&device, PIXEL_FORMAT, access, columns, rows)}
@@ -52,7 +93,9 @@ TexturePtr Texture::blank(SDL_Renderer& device, const Bitmap& bitmap)
 
 TexturePtr Texture::target(SDL_Renderer& device, int width, int height)
 {
-    return std::make_shared<Texture>(device, SDL_TEXTUREACCESS_TARGET, stock_size(width), stock_size(height));
+    auto texture = std::make_shared<Texture>(device, SDL_TEXTUREACCESS_TARGET, stock_size(width), stock_size(height));
+    texture->drawn_on_by_ = &device;
+    return texture;
 }
 
 void Texture::filter(SDL_Renderer& device, bool nearest) const

@@ -14,6 +14,9 @@ public:
     static std::shared_ptr<Texture> target(SDL_Renderer& device, int width, int height);
 
     Texture(SDL_Renderer& device, SDL_TextureAccess access, int width, int height);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
 
     SDL_Texture* get() const { return texture_.get(); }
     /// Reads each pixel's texel alone, or blends the four nearest. Drawing that waits to be sent still gets the
@@ -29,6 +32,8 @@ public:
 
 private:
     Owned<SDL_Texture, SDL_DestroyTexture> texture_;
+    /// The device that draws on it, for a target.
+    SDL_Renderer* drawn_on_by_ = nullptr;
     mutable bool nearest_ = false;
 };
 
