@@ -29,13 +29,12 @@ struct Mixture {
 /// into a pixel of row `y`.
 void shrink_into(Bitmap& bitmap, int y, std::span<std::uint8_t* const> rows, int width, int shrink)
 {
-    constexpr int CHANNELS = 4;
     for (int x = 0; x < bitmap.width; ++x) {
         const int columns = std::min(shrink, width - x * shrink);
         Mixture sum;
         for (const std::uint8_t* row : rows) {
-            const std::uint8_t* source = row + x * shrink * CHANNELS;
-            for (int column = 0; column < columns; ++column, source += CHANNELS) {
+            const std::uint8_t* source = row + x * shrink * RGBA_BYTES;
+            for (int column = 0; column < columns; ++column, source += RGBA_BYTES) {
                 const unsigned alpha = source[3];
                 sum.red += source[0] * alpha;
                 sum.green += source[1] * alpha;
