@@ -43,10 +43,11 @@ public:
         bool ahead;
     };
 
-    /// The bytes that the pictures may take: several times what a match shows, which grows with the square of the
-    /// screen's density, and never less than the least.
+    /// The bytes that the pictures may take, which grow with the square of the screen's density, and never fewer than
+    /// the least. At 540 by 960 a screen shows at most some 22 MB of pictures in two seconds; the rest of its 32 MB
+    /// holds what the screen names ahead, the soonest first.
     struct Budget {
-        double least = 40 * MEGABYTE;
+        double least = 32 * MEGABYTE;
         double at_density_1 = 128 * MEGABYTE;
     };
 
