@@ -138,8 +138,10 @@ void add_match(World& world, List& list)
     if (const par_match_controller* game = world.first<par_match_controller>())
         for (const Sprite& ground : game->ground())
             list.add(ground);
-    // An appeal's bowler, drawn for the opponent, is as soon needed as the popups and slow to read.
+    // An appeal's bowler, drawn for the opponent, and the fifty's figure's layer in the player's colours are as soon
+    // needed as the popups and slow to read.
     list.add(scr_team_get_pose_howzat(opponent));
+    list.add(Sprite::named(fmt::format("spr_fifty_layer_{}", scr_player_anim_get_team_prefix(player))));
     list.add_families(MATCH);
     // The batsman's every pose, in the player's colours.
     list.add_family(fmt::format("spr_batsman_{}_", scr_player_anim_get_team_prefix(player)));
@@ -147,7 +149,6 @@ void add_match(World& world, List& list)
         list.add(scr_team_get_card_back(side));
         list.add(scr_team_get_card_back_flag(side));
     }
-    list.add(Sprite::named(fmt::format("spr_fifty_layer_{}", scr_player_anim_get_team_prefix(player))));
     list.add(scr_team_get_pose_50(save_store(world)));
     list.add(scr_team_get_pose_runout(save_store(world)));
     add_profile(world, list);

@@ -44,7 +44,9 @@ double milliseconds_since(Clock::time_point start)
 
 /// Decoding takes buffers of many megabytes, and on two threads. Left to itself, the C library would keep what they
 /// freed in a heap for each thread and take ever larger ones from its heaps, which it hardly gives back; this has them
-/// share one heap and go back to the system when freed.
+/// share one heap and go back to the system when freed. Buffers under 128 KB stay in the heap: a software renderer
+/// takes and gives back blocks of 64 KB many times a frame, and asking the system for each made frames slower by a
+/// third.
 std::thread start_decoding(PictureCache* cache, void (PictureCache::*decode)())
 {
 #ifdef __GLIBC__
