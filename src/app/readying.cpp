@@ -139,7 +139,8 @@ void add_match(World& world, List& list)
         for (const Sprite& ground : game->ground())
             list.add(ground);
     // An appeal's bowler, drawn for the opponent, and the fifty's figure's layer in the player's colours are as soon
-    // needed as the popups and slow to read.
+    // needed as the popups and slow to read: named behind them, they wait for room in a full cache and are read on the
+    // frame that shows them.
     list.add(scr_team_get_pose_howzat(opponent));
     list.add(Sprite::named(fmt::format("spr_fifty_layer_{}", scr_player_anim_get_team_prefix(player))));
     list.add_families(MATCH);

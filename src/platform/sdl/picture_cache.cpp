@@ -21,7 +21,8 @@ constexpr double MOST_ENLARGEMENT = 1.5;
 /// Pictures go to video memory in slices of this many bytes or fewer, each a millisecond or so, so that even the
 /// largest goes a few at a time in the frames' spare time.
 constexpr std::size_t SLICE_BYTES = 256 << 10;
-/// Decoding ahead pauses while this much waits for video memory.
+/// Decoding ahead pauses while this much waits for video memory, so that pixels on their way add little to the peak
+/// memory.
 constexpr std::size_t MOST_DECODED_BYTES = 4 << 20;
 /// A picture whose file took less than this to read is read again well within a frame: such a picture makes way
 /// before one that would hold up the frame that shows it again.
