@@ -14,7 +14,10 @@ void ctr_mat_data::on_create()
 
 void ctr_mat_data::on_room_end()
 {
-    mat_dataset_rw_all(save_store(world()));
+    SaveStore& save = save_store(world());
+    // An innings' end is held no longer than the room in which it was played.
+    save.release_innings_end();
+    mat_dataset_rw_all(save);
 }
 
 void ctr_mat_data::on_step()

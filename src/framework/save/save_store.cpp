@@ -44,7 +44,7 @@ void SaveStore::mat_dataset_rw(const PersistedKey& key, bool reading)
 
 void SaveStore::run_pass()
 {
-    if (open_batches_ > 0) {
+    if (open_batches_ > 0 || innings_ending_) {
         pass_owed_ = true;
         return;
     }
@@ -66,6 +66,13 @@ void SaveStore::delete_file()
         return;
     log(world_, "Save file ", SAVE_FILE, " deleted");
     file_.reset();
+}
+
+void SaveStore::release_innings_end()
+{
+    innings_ending_ = false;
+    if (std::exchange(pass_owed_, false))
+        run_pass();
 }
 
 SaveBatch::~SaveBatch()

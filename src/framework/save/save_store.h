@@ -38,6 +38,11 @@ public:
     void set(Section section, const SaveKey& key, SaveValue value);
     void run_pass();
     void delete_file();
+    /// From the verdict on an innings until its summary has written, save points only take note, and go out with the
+    /// summary's write: the file holds the career as it stood before the innings ended, or the whole end.
+    void hold_for_innings_end() { innings_ending_ = true; }
+    /// Ends that hold: a save point owed meanwhile is written now, or by the batch that is open.
+    void release_innings_end();
 
 private:
     friend class SaveBatch;
@@ -50,6 +55,7 @@ private:
     /// Empty while the next pass is to read.
     std::optional<SaveFile> file_;
     int open_batches_ = 0;
+    bool innings_ending_ = false;
     bool pass_owed_ = false;
 };
 

@@ -40,6 +40,8 @@ void end_innings(World& world, double delay)
     if (state.decided)
         return;
     state.decided = true;
+    // From here to the summary's write, the end of the innings is one step for the save file.
+    save_store(world).hold_for_innings_end();
     scr_card_deactivate_all(world);
     mat_event_create<eve_timers_pause>(world, 0, UNQUEUED);
     mat_event_create<eve_end_game>(world, delay, QUEUED);
@@ -48,6 +50,7 @@ void end_innings(World& world, double delay)
 void record_result(World& world, ChallengeStatus status, int score)
 {
     innings(world).judged = true;
+    save_store(world).hold_for_innings_end();
     const int slot = current_innings(world).challengeCurrent;
     scr_challenge_set_status(save_store(world), slot, status);
     scr_challenge_set_score(save_store(world), slot, score);

@@ -180,6 +180,7 @@ void menu_game_summary::on_create()
     if (!completed)
         mat_sound_play(world(), SND_SUMMARY_LOST);
     comment();
+    save.release_innings_end();
     mat_dataset_rw_all(save);
     prepare_interstitial(world());
 }
