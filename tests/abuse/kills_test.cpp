@@ -318,13 +318,20 @@ std::string half_a_step(const std::string& before, const std::string& after)
         value(before, SECTION_PROFILE, PROFILE_NAME) != "\"\"" && value(after, SECTION_PROFILE, PROFILE_NAME) == "\"\"";
     if (retired && (now(SECTION_SERIES, SERIES_NUMBER) != 1 || now(SECTION_PROFILE, PROFILE_MATCHES) != 0))
         return "a retirement without its new series or its blank record";
-    if (!retired && now(SECTION_PROFILE, PROFILE_MATCHES) == was(SECTION_PROFILE, PROFILE_MATCHES) + 1) {
+    const bool counted = now(SECTION_PROFILE, PROFILE_MATCHES) == was(SECTION_PROFILE, PROFILE_MATCHES) + 1;
+    if (!retired && counted) {
         const double runs = now(SECTION_PROFILE, PROFILE_RUNS) - was(SECTION_PROFILE, PROFILE_RUNS);
         if (runs != now(SECTION_PROFILE, PROFILE_LAST_RUNS))
             return fmt::format("an innings counted with {} runs added and {} last runs", runs,
                                now(SECTION_PROFILE, PROFILE_LAST_RUNS));
     }
     const double series = now(SECTION_SERIES, SERIES_NUMBER);
+    // A challenge is decided at its innings' verdict, and reaches the file with the innings counted.
+    if (!retired && !counted && series == was(SECTION_SERIES, SERIES_NUMBER)) {
+        for (int slot = 0; slot < SERIES_SLOTS; ++slot)
+            if (was(SECTION_SERIES, SERIES_STATUS + slot) == 0 && now(SECTION_SERIES, SERIES_STATUS + slot) != 0)
+                return fmt::format("slot {} decided without its innings counted", slot + 1);
+    }
     if (!retired && series == was(SECTION_SERIES, SERIES_NUMBER) + 1 && series <= 45) {
         for (int slot = 0; slot < SERIES_SLOTS; ++slot)
             if (now(SECTION_SERIES, SERIES_STATUS + slot) != 0)
