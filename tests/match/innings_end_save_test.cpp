@@ -193,8 +193,9 @@ TEST(InningsEndSave, APausedToggleBeforeTheSummaryWritesNothingOfTheEndAndTheSum
                 match.step(10);
                 const CareerInFile after = career_in_file(match);
                 EXPECT_EQ(after, career_in_memory(match));
-                EXPECT_EQ(after.matches, fmt::format("{}", std::stoi("0" + before.matches) + 1));
-                EXPECT_EQ(after.last_runs, fmt::format("{}", match.innings().runs));
+                EXPECT_EQ(std::stoi(after.matches), std::stoi(before.matches) + 1);
+                EXPECT_EQ(std::stoi(after.runs), std::stoi(before.runs) + match.innings().runs);
+                EXPECT_EQ(std::stoi(after.last_runs), match.innings().runs);
                 EXPECT_NE(after.commentary, before.commentary);
                 EXPECT_FALSE(match.innings().playerRetired);
             }
