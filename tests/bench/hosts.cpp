@@ -57,6 +57,8 @@ double WindowedGame::frame()
     const double game = milliseconds_since(start);
     machine_.present();
     const double took = milliseconds_since(start);
+    const DrawingKinds first_drawn = machine_.renderer().kinds_drawn() & ~kinds_drawn_;
+    kinds_drawn_ |= first_drawn;
     const bool hitch = took > HITCH_MS && !frame_blank();
     hitches_ += hitch;
     if (tells_slow_frames() && took > SLOW_FRAME_MS) {
@@ -66,6 +68,9 @@ double WindowedGame::frame()
         for (const auto& [picture, frame, decoding, uploading, ahead] : pictures.loaded_this_frame())
             fmt::print(stderr, "  {}: {} {} ({:.1f} ms decoding, {:.1f} uploading)\n",
                        ahead ? "made ready" : "first drawn", picture->sprite.name(), frame, decoding, uploading);
+        for (std::size_t i = 0; i < first_drawn.size(); ++i)
+            if (first_drawn[i])
+                fmt::print(stderr, "  first drawn: {}\n", ALL_DRAWING_KINDS[i].name());
         fmt::print(stderr, "  {:.1f} MB of pictures, {} waiting to be made ready, {} made ready in vain\n",
                    pictures.bytes() / 1048576.0, pictures.waiting(), pictures.wasted());
     }

@@ -43,6 +43,8 @@ private:
     int hitches_ = 0;
     int frames_ = 0;
     double told_peak_mb_ = 0;
+    /// Each kind of drawing is told in the frame that first drew it, the warm-up's frames among them.
+    DrawingKinds kinds_drawn_;
 };
 
 /// The whole game without a window, played by the automatic player.

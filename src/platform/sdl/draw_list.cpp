@@ -172,9 +172,12 @@ DrawList DrawList::moved(const Transform& transform) const
     return copy;
 }
 
-void DrawList::submit(SDL_Renderer& device) const
+void DrawList::submit(SDL_Renderer& device, DrawingKind::Onto onto, DrawingKinds& drawn) const
 {
     for (const Batch& batch : batches_) {
+        const DrawingKind kind{onto, batch.texture ? batch.texture->shape() : DrawingKind::Source::colour,
+                               batch.texture && batch.exact, batch.blended};
+        drawn.set(kind.index());
         const SDL_BlendMode mode = batch.blended ? premultiplied_blend() : SDL_BLENDMODE_NONE;
         SDL_Texture* texture = batch.texture ? batch.texture->get() : nullptr;
         if (texture) {

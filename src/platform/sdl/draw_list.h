@@ -35,8 +35,9 @@ public:
 
     /// A copy with every triangle put through the transform.
     DrawList moved(const Transform& transform) const;
-    /// Draws everything on the device's current target.
-    void submit(SDL_Renderer& device) const;
+    /// Draws everything on the device's current target, which is the window or a texture, and counts the kinds of
+    /// drawing in `drawn`.
+    void submit(SDL_Renderer& device, DrawingKind::Onto onto, DrawingKinds& drawn) const;
 
 private:
     struct Batch {

@@ -15,6 +15,10 @@ namespace {
 constexpr auto QUIET_FRAME_BUDGET = 12ms;
 constexpr auto SPARE_AFTER_REFRESH = 4ms;
 constexpr auto BLANK_FRAME_BUDGET = 40ms;
+/// The kinds of drawing not yet drawn are drawn out of sight until this long after a frame took its events, which
+/// leaves time for the longest that one has taken before a frame stands still at 33 ms; a frame that shows only black
+/// gives them the time that it gives pictures.
+constexpr auto WARM_UP_BUDGET = 25ms;
 /// Even a frame that is late sends a small picture or so, so that readying goes on on a busy machine.
 constexpr auto LEAST_SENDING = 1ms;
 /// After this many frames in a row at less than three quarters of the frame's time, the display is taken not to wait
@@ -98,6 +102,9 @@ void SdlPlatform::present()
         overlay_.draw(renderer_, view_);
     renderer_.present();
     const bool blank = renderer_.frame_blank();
+    // Ahead of pictures: between them, the splash's first frames and the start screen's draw most kinds.
+    if (!renderer_.warmed_up())
+        renderer_.warm_up_until(events_taken_ + (blank ? BLANK_FRAME_BUDGET : WARM_UP_BUDGET));
     const auto deadline = blank ? events_taken_ + BLANK_FRAME_BUDGET
                           : paced_by_display_
                               ? FrameClock::Clock::now() + SPARE_AFTER_REFRESH

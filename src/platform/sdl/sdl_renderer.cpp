@@ -100,7 +100,7 @@ void SdlRenderer::present()
     SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, 255);
     SDL_RenderClear(device_.get());
     SDL_RenderSetViewport(device_.get(), &viewport_);
-    frame_.submit(*device_);
+    frame_.submit(*device_, DrawingKind::Onto::window, drawn_);
     SDL_RenderSetViewport(device_.get(), nullptr);
     SDL_RenderPresent(device_.get());
 }
@@ -127,6 +127,7 @@ void SdlRenderer::lose_textures()
     pictures_.clear();
     glyphs_.clear();
     frame_.reset({});
+    warm_up_.restart();
 }
 
 Brush SdlRenderer::in_pixels(Brush brush) const
@@ -148,7 +149,7 @@ void SdlRenderer::draw_image(const Picture& picture, int frame, const Box& part,
 
 void SdlRenderer::draw_mips(MipChain& mips, const Box& part, bool opaque, bool hard_edged, Brush brush)
 {
-    const MipChain::Level& level = mips.level_for(*device_, magnification(brush.transform));
+    const MipChain::Level& level = mips.level_for(*device_, magnification(brush.transform), drawn_);
     Transform& transform = brush.transform;
     transform = transform * scaling(1 / level.density);
     // Between pixels the filter would only blur it.
@@ -205,7 +206,7 @@ void SdlRenderer::end_surface()
     start_drawing_on(*device_, *texture);
     const SDL_Rect used{0, 0, whole(surface.pixels.width), whole(surface.pixels.height)};
     SDL_RenderSetViewport(device_.get(), &used);
-    list().submit(*device_);
+    list().submit(*device_, DrawingKind::Onto::texture, drawn_);
     surface.mips.emplace(MipChain::Level{texture, surface.density});
     surface.opaque = list().covered();
     open_surfaces_.pop_back();
@@ -227,7 +228,8 @@ bool SdlRenderer::save_png(const std::filesystem::path& file, const Box& area)
     Bitmap photo{whole(area.width()), whole(area.height())};
     const TexturePtr target = Texture::target(*device_, photo.width, photo.height);
     start_drawing_on(*device_, *target);
-    frame_.moved(Transform::shift(-area.left, -area.top) * scaling(1 / density_)).submit(*device_);
+    frame_.moved(Transform::shift(-area.left, -area.top) * scaling(1 / density_))
+        .submit(*device_, DrawingKind::Onto::texture, drawn_);
     const SDL_Rect all{0, 0, photo.width, photo.height};
     return SDL_RenderReadPixels(device_.get(), &all, PIXEL_FORMAT, photo.pixels.data(), photo.pitch()) == 0 &&
            photo.save_png(file);

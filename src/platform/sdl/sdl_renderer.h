@@ -3,6 +3,7 @@
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/warm_up.h"
 
 namespace kiv {
 
@@ -37,6 +38,14 @@ public:
     {
         pictures_.ready_until(deadline, waiting_until);
     }
+
+    /// Draws the kinds of drawing not drawn yet out of sight, while they fit before the deadline; see WarmUp. Between
+    /// presenting a frame and beginning the next.
+    void warm_up_until(WarmUp::Clock::time_point deadline) { warm_up_.draw_until(*device_, drawn_, deadline); }
+    bool warmed_up() const { return warm_up_.done(); }
+    /// Every kind of drawing sent to the graphics card since the last forget_kinds_drawn(), the warm-up's among them.
+    const DrawingKinds& kinds_drawn() const { return drawn_; }
+    void forget_kinds_drawn() { drawn_.reset(); }
 
     void begin_frame(Size view) override;
     void end_frame() override {}
@@ -78,6 +87,8 @@ private:
     SDL_Rect viewport_{};
     DrawList frame_;
     std::vector<OpenSurface> open_surfaces_;
+    WarmUp warm_up_;
+    DrawingKinds drawn_;
     /// Shared with the surfaces made since the last loss.
     std::shared_ptr<bool> lost_ = std::make_shared<bool>(false);
 };

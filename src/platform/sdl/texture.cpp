@@ -19,8 +19,9 @@ int stock_size(int needed)
     return needed <= power * 3 / 4 ? power * 3 / 4 : power;
 }
 
-TexturePtr halved(SDL_Renderer& device, const Texture& whole)
+TexturePtr halved(SDL_Renderer& device, const Texture& whole, DrawingKinds& drawn)
 {
+    drawn.set(DrawingKind{DrawingKind::Onto::texture, whole.shape()}.index());
     TexturePtr half = Texture::target(device, (whole.width + 1) / 2, (whole.height + 1) / 2);
     start_drawing_on(device, *half);
     // Each pixel of the half is the mean of four texels of the whole.
@@ -127,12 +128,12 @@ void start_drawing_on(SDL_Renderer& device, const Texture& texture)
     SDL_RenderClear(&device);
 }
 
-const MipChain::Level& MipChain::level_for(SDL_Renderer& device, double shown_density)
+const MipChain::Level& MipChain::level_for(SDL_Renderer& device, double shown_density, DrawingKinds& drawn)
 {
     std::size_t level = 0;
     for (; level + 1 < MOST_LEVELS && levels_[level].density > shown_density * MOST_TEXELS; ++level)
         if (level + 1 == levels_.size())
-            levels_.push_back({halved(device, *levels_[level].texture), levels_[level].density / 2});
+            levels_.push_back({halved(device, *levels_[level].texture, drawn), levels_[level].density / 2});
     return levels_[level];
 }
 

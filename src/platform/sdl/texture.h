@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/bitmap.h"
+#include "platform/sdl/drawing_kind.h"
 
 namespace kiv {
 
@@ -23,6 +24,7 @@ public:
     /// filter that it was given.
     void filter(SDL_Renderer& device, bool nearest) const;
     std::size_t bytes() const { return sizeof(Pixel) * width * height; }
+    DrawingKind::Source shape() const { return DrawingKind::shape(width, height); }
     void upload(const Bitmap& bitmap, SDL_Point corner);
     /// Sends that many of the bitmap's rows, from `first` on, to the same rows of the texture.
     void upload_rows(const Bitmap& bitmap, int first, int count);
@@ -55,8 +57,8 @@ public:
     explicit MipChain(Level finest) : levels_{std::move(finest)} {}
 
     const Level& finest() const { return levels_.front(); }
-    /// The level to show at that many pixels to a room unit.
-    const Level& level_for(SDL_Renderer& device, double shown_density);
+    /// The level to show at that many pixels to a room unit. Making a level draws, which counts in `drawn`.
+    const Level& level_for(SDL_Renderer& device, double shown_density, DrawingKinds& drawn);
     std::size_t bytes() const;
 
     /// The most texels, each way, that one pixel may stand for.
