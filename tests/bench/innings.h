@@ -4,6 +4,7 @@
 #include "career/teams/team.h"
 #include "match/flow/ctr_game_gui.h"
 #include "platform/engine/world.h"
+#include "screens/store/menu_iap_store.h"
 
 #include <functional>
 
@@ -66,6 +67,29 @@ template <class Host>
 bool play_innings(Host& host, int innings)
 {
     return play_innings(host, innings, [&] { host.frame(); });
+}
+
+/// Every screen for a while, the store, that many innings and the 20 Rura Reda's, each frame run by `frame`.
+template <class Host>
+void visit_every_screen(Host& host, int innings, const std::function<void()>& frame)
+{
+    constexpr int FRAMES_A_SCREEN = 300;
+    for (const Room room :
+         {rm_splash, rm_startscreen, rm_profile_create, rm_characters, rm_options, rm_game_mode, rm_pregame}) {
+        host.world().room_goto(room);
+        for (int frames = 0; frames < FRAMES_A_SCREEN; ++frames)
+            frame();
+    }
+    open_store(host.world(), [](World&) {});
+    for (int frames = 0; frames < FRAMES_A_SCREEN; ++frames)
+        frame();
+    for (int played = 0; played < innings; ++played)
+        play_innings(host, played, frame);
+    host.world().room_goto(rm_20_OB);
+    frame();
+    kiv::innings(host.world()).drsAlreadyUsedThisGame = true;
+    for (int frames = 0; frames < LONGEST_INNINGS && !innings_over(host.world()); ++frames)
+        frame();
 }
 
 } // namespace kiv::bench

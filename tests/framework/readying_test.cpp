@@ -1,6 +1,5 @@
 #include "bench/hosts.h"
 #include "bench/innings.h"
-#include "screens/store/menu_iap_store.h"
 #include "support/saves.h"
 #include "support/test_game.h"
 
@@ -56,22 +55,7 @@ TEST(Readying, EveryRoomAsksAheadForWhatItShowsAfterItsFirstFrame)
 {
     bench::HeadlessGame game{test_catalogue(), seasoned_save(), 1};
     Watch watch{game};
-    for (const Room room :
-         {rm_splash, rm_startscreen, rm_profile_create, rm_characters, rm_options, rm_game_mode, rm_pregame}) {
-        game.world().room_goto(room);
-        for (int frame = 0; frame < 300; ++frame)
-            watch.frame();
-    }
-    open_store(game.world(), [](World&) {});
-    for (int frame = 0; frame < 300; ++frame)
-        watch.frame();
-    for (int played = 0; played < 4; ++played)
-        bench::play_innings(game, played, [&] { watch.frame(); });
-    game.world().room_goto(rm_20_OB);
-    watch.frame();
-    innings(game.world()).drsAlreadyUsedThisGame = true;
-    for (int frame = 0; frame < bench::LONGEST_INNINGS && !bench::innings_over(game.world()); ++frame)
-        watch.frame();
+    bench::visit_every_screen(game, 4, [&] { watch.frame(); });
     EXPECT_THAT(watch.unready(), testing::IsEmpty());
 }
 

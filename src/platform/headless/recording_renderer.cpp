@@ -124,26 +124,42 @@ std::vector<RecordingRenderer::ShownPicture> RecordingRenderer::shown_pictures()
 
 void RecordingRenderer::replay(Renderer& other) const
 {
-    other.begin_frame(view_);
-    replay(frame_, other);
+    Replica{other}.replay(*this);
 }
 
-void RecordingRenderer::replay(const Commands& commands, Renderer& other)
+void RecordingRenderer::Replica::replay(const RecordingRenderer& recorder)
+{
+    other_.begin_frame(recorder.view_);
+    replay(recorder.frame_);
+    kept_ = std::exchange(drawn_, {});
+}
+
+void RecordingRenderer::Replica::replay(const Commands& commands)
 {
     for (const auto& [what, brush] : commands) {
         if (const auto* image = std::get_if<Image>(&what)) {
-            other.draw_image(*image->picture, image->frame, image->part, brush);
+            other_.draw_image(*image->picture, image->frame, image->part, brush);
         } else if (const auto* fill = std::get_if<Fill>(&what)) {
-            other.fill_box(fill->box, fill->radius, brush);
+            other_.fill_box(fill->box, fill->radius, brush);
         } else if (const auto* text = std::get_if<Text>(&what)) {
-            other.draw_text(text->text, text->font, text->halign, text->valign, brush);
+            other_.draw_text(text->text, text->font, text->halign, text->valign, brush);
         } else {
             const Layer& layer = std::get<Layer>(what);
-            const std::unique_ptr<Surface> surface = other.create_surface(layer.size);
-            other.begin_surface(*surface);
-            replay(*layer.commands, other);
-            other.end_surface();
-            other.draw_surface(*surface, brush);
+            const Commands* const painted = layer.commands.get();
+            Kept& kept = drawn_[painted];
+            if (!kept.surface) {
+                if (const auto found = kept_.find(painted); found != kept_.end() &&
+                                                            found->second.painted.lock() == layer.commands &&
+                                                            !found->second.surface->lost())
+                    kept = std::move(found->second);
+            }
+            if (!kept.surface) {
+                kept = {layer.commands, other_.create_surface(layer.size)};
+                other_.begin_surface(*kept.surface);
+                replay(*layer.commands);
+                other_.end_surface();
+            }
+            other_.draw_surface(*kept.surface, brush);
         }
     }
 }

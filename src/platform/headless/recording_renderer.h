@@ -3,6 +3,7 @@
 #include "platform/engine/renderer.h"
 
 #include <functional>
+#include <map>
 #include <variant>
 
 namespace kiv {
@@ -41,6 +42,7 @@ public:
 
     /// Begins a frame on `other` and draws this one's commands on it.
     void replay(Renderer& other) const;
+    class Replica;
     void lose_surfaces();
 
     /// Serves save_png, which fails without it.
@@ -90,7 +92,6 @@ private:
     };
 
     Commands& target() { return open_surfaces_.empty() ? frame_ : *open_surfaces_.back(); }
-    static void replay(const Commands& commands, Renderer& other);
     /// Visits every command but the layers themselves, with its transform to the view.
     static void walk(const Commands& commands, const Transform& outer,
                      const std::function<void(const Command&, const Transform&)>& visit);
@@ -103,6 +104,29 @@ private:
     std::shared_ptr<bool> lost_ = std::make_shared<bool>(false);
     int surfaces_painted_ = 0;
     std::vector<Readied> readied_;
+};
+
+/// Plays frame after frame to a real renderer as the game would draw them there: a surface that keeps its drawing from
+/// one frame to the next is painted once and kept, and one painted anew is painted anew.
+class RecordingRenderer::Replica {
+public:
+    explicit Replica(Renderer& other) : other_{other} {}
+
+    /// Begins a frame on the other renderer and draws the recorder's last frame on it.
+    void replay(const RecordingRenderer& recorder);
+
+private:
+    struct Kept {
+        std::weak_ptr<const Commands> painted;
+        std::unique_ptr<Surface> surface;
+    };
+
+    void replay(const Commands& commands);
+
+    Renderer& other_;
+    /// By the drawing that they hold, those drawn in the last frame.
+    std::map<const Commands*, Kept> kept_;
+    std::map<const Commands*, Kept> drawn_;
 };
 
 } // namespace kiv
