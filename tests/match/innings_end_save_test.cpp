@@ -6,6 +6,7 @@
 #include "screens/options/menu_options.h"
 #include "screens/options/options_pages.h"
 #include "screens/summary/menu_game_summary.h"
+#include "support/option_toggles.h"
 
 namespace kiv {
 namespace {
@@ -136,14 +137,6 @@ const Moment MOMENTS[] = {
     {"once it is counted", [](const Innings& innings) { return innings.counted; }},
 };
 
-btn_options_game& commentary_toggle(TestMatch& match)
-{
-    for (btn_options_game& toggle : match.world().all<btn_options_game>())
-        if (toggle.buttonFor == OPTION_COMMENTARY)
-            return toggle;
-    throw std::runtime_error{"no toggle for the commentary"};
-}
-
 void pause_and_toggle_the_commentary(TestMatch& match)
 {
     // The game pauses only once an appeal's or a milestone's popup has been tapped away.
@@ -156,7 +149,7 @@ void pause_and_toggle_the_commentary(TestMatch& match)
     }
     match.step(60);
     ASSERT_TRUE(match.the<ctr_pause>().is_paused());
-    match.tap(commentary_toggle(match));
+    match.tap(toggle_for(match, OPTION_COMMENTARY));
 }
 
 void retire_through_the_menu(TestMatch& match)

@@ -10,6 +10,7 @@
 #include "match/meters/obj_ui_meter.h"
 #include "screens/options/menu_options.h"
 #include "screens/options/options_pages.h"
+#include "support/option_toggles.h"
 #include "support/test_match.h"
 
 #include <gmock/gmock.h>
@@ -19,14 +20,6 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
-
-btn_options_game& toggle_for(TestGame& game, int option)
-{
-    for (btn_options_game& toggle : game.world().all<btn_options_game>())
-        if (toggle.buttonFor == option)
-            return toggle;
-    throw std::runtime_error{"no toggle for that option"};
-}
 
 void open_settings(TestGame& game)
 {
