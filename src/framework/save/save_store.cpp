@@ -48,6 +48,7 @@ void SaveStore::run_pass()
         pass_owed_ = true;
         return;
     }
+    pass_owed_ = false;
     const bool reading = !file_;
     if (reading)
         file_.emplace(world_.platform().storage);
@@ -66,13 +67,6 @@ void SaveStore::delete_file()
         return;
     log(world_, "Save file ", SAVE_FILE, " deleted");
     file_.reset();
-}
-
-void SaveStore::release_innings_end()
-{
-    innings_ending_ = false;
-    if (std::exchange(pass_owed_, false))
-        run_pass();
 }
 
 SaveBatch::~SaveBatch()

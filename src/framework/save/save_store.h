@@ -41,8 +41,8 @@ public:
     /// From the verdict on an innings until its summary has written, save points only take note, and go out with the
     /// summary's write: the file holds the career as it stood before the innings ended, or the whole end.
     void hold_for_innings_end() { innings_ending_ = true; }
-    /// Ends that hold: a save point owed meanwhile is written now, or by the batch that is open.
-    void release_innings_end();
+    /// Ends that hold. Each caller's own save point follows at once and writes what was owed meanwhile.
+    void release_innings_end() { innings_ending_ = false; }
 
 private:
     friend class SaveBatch;
